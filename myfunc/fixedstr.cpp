@@ -1,0 +1,101 @@
+// FixedStr and TrimZeros: the fixed-point writer of the value engine. It rounds
+// half up on an 18-digit decimal expansion itself, because printf and to_chars
+// round the binary value (0.125 to two places gives 0.12; the answer is 0.13).
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "MyFunc.h"
+
+namespace {
+struct Decimal {
+    char digits[18];  // D1..D18 of 0.D1D2...D18 x 10^E
+    int E;
+};
+
+Decimal Expand(double magnitude) {
+    char buf[40];
+    const auto r =
+        std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, 17);
+    Decimal d{};
+    d.digits[0] = buf[0];
+    for (int k = 1; k < 18; ++k) d.digits[k] = buf[k + 1];
+    const char* e = std::find(buf, r.ptr, 'e') + 1;
+    if (*e == '+') ++e;  // from_chars takes "-" but not "+"
+    std::from_chars(e, r.ptr, d.E);
+    ++d.E;
+    return d;
+}
+}  // namespace
+
+std::u16string FixedStr(int precision, int decimals, int keepZeros, double x) {
+    if (std::isnan(x)) return u"NAN";
+    if (std::isinf(x)) return x < 0 ? u"-INF" : u"INF";
+    if (decimals < 0) decimals = 0;
+
+    Decimal d = Expand(std::fabs(x));
+    int kept = (x == 0) ? -1 : std::min(precision, d.E + decimals);
+    if (kept >= 0 && kept < 18 && d.digits[kept] >= '5') {
+        // Half up at the last kept digit, carrying leftwards.
+        int k = kept - 1;
+        while (k >= 0 && d.digits[k] == '9') d.digits[k--] = '0';
+        if (k >= 0) {
+            ++d.digits[k];
+        } else {
+            d.digits[0] = '1';
+            for (int j = 1; j < 18; ++j) d.digits[j] = '0';
+            ++d.E;
+            kept = std::max(kept, 1);
+        }
+    } else if (kept == 0) {
+        kept = -1;  // nothing kept and nothing to round up: the value is zero
+    }
+    kept = std::min(kept, 18);
+    const bool zero = kept <= 0;
+
+    std::string t;
+    if (!zero && d.E > precision) {
+        t += d.digits[0];
+        if (kept > 1) {
+            t += '.';
+            t.append(d.digits + 1, d.digits + kept);
+        }
+        t += 'E';
+        t += std::to_string(d.E - 1);
+    } else {
+        if (x < 0 && !zero) t += '-';
+        const auto keptDigit = [&](int k) { return (!zero && k < kept) ? d.digits[k] : '0'; };
+        if (zero || d.E <= 0) {
+            t += '0';
+        } else {
+            for (int k = 0; k < d.E; ++k) t += keptDigit(k);
+        }
+        if (decimals > 0) {
+            t += '.';
+            const int leadingZeros = (!zero && d.E < 0) ? -d.E : 0;
+            t.append(static_cast<size_t>(std::min(leadingZeros, decimals)), '0');
+            for (int k = std::max(d.E, 0); !zero && k < kept; ++k) t += d.digits[k];
+            const size_t point = t.find('.');
+            while (t.size() - point - 1 < static_cast<size_t>(decimals)) t += '0';
+        }
+    }
+
+    std::u16string out(t.begin(), t.end());
+    if (keepZeros == 0) out = TrimZeros(out);
+    if (!out.empty() && out.back() == u'.') out.pop_back();
+    return out;
+}
+
+std::u16string TrimZeros(std::u16string_view t) {
+    const size_t e = t.find(u'E');
+    std::u16string m(t.substr(0, e));
+    const std::u16string_view rest =
+        e == std::u16string_view::npos ? std::u16string_view{} : t.substr(e);
+    const size_t point = m.find(u'.');
+    if (point != std::u16string::npos) {
+        while (m.size() > point + 1 && m.back() == u'0') m.pop_back();
+        if (m.size() == point + 1) m.pop_back();
+    }
+    m += rest;
+    return m;
+}

@@ -1,0 +1,68 @@
+// The narrow seam between kw62 and the operating system: files, code pages,
+// the Escape key and the executable's path. Only the *_posix.cpp and *_win.cpp
+// backends see system headers.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// True when path names an existing file (not a directory); a link counts when
+// its target exists.
+bool FileExists(const std::u16string& path);
+
+// Deletes a file; false on any failure (missing, a directory, denied, empty path).
+bool RemoveFile(const std::u16string& path);
+
+// The whole file as bytes, or nothing when it cannot be opened or read.
+std::optional<std::string> ReadFileBytes(const std::u16string& path);
+
+// Replaces path with bytes: writes a temporary file in the same folder, flushes
+// it and renames it over the target. On any failure the temporary file is
+// removed and the target is deleted, so a reader never finds half a file.
+bool SaveFileAtomic(const std::u16string& path, std::string_view bytes);
+
+// The asynchronous state of the Escape key.
+bool EscapeDown();
+
+// Full path of the running executable.
+std::u16string ExecutablePath();
+
+// The system's ANSI code page (CP932 outside Windows). Undecodable bytes become
+// U+FFFD one byte at a time; characters the code page lacks are written as "?".
+std::u16string DecodeAnsi(std::string_view bytes);
+std::string EncodeAnsi(std::u16string_view text);
+
+// UTF-8 without a byte-order mark. Each invalid byte decodes to U+FFFD; a lone
+// surrogate encodes as U+FFFD.
+std::u16string DecodeUtf8(std::string_view bytes);
+std::string EncodeUtf8(std::u16string_view text);
+
+// Conversions for paths and console text at the edges of the program.
+inline std::u16string FromUtf8(std::string_view s) {
+    return DecodeUtf8(s);
+}
+inline std::string ToUtf8(std::u16string_view s) {
+    return EncodeUtf8(s);
+}
+
+// Failure injection for tests. Production code never calls these.
+namespace testing {
+
+enum class WriteFault { None, AtOpen, Midway, AtRename };
+
+// The next SaveFileAtomic fails at the given point (one shot).
+void InjectWriteFault(WriteFault fault);
+
+// Called by ReadFileBytes after the file was found and before it is opened,
+// so a test can make the file vanish in between (one shot).
+void BeforeNextRead(std::function<void()> hook);
+
+// Sets what EscapeDown reports outside Windows (false by default).
+void SetEscapeDown(bool down);
+
+}  // namespace testing
+}  // namespace platform

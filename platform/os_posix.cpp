@@ -1,0 +1,111 @@
+// POSIX backend of the file services, the Escape key and the executable path.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+
+#include "fault_state.h"
+#include "platform/os.h"
+
+namespace platform {
+namespace {
+std::string Native(const std::u16string& path) {
+    return EncodeUtf8(path);
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        bytes.remove_prefix(static_cast<size_t>(n));
+    }
+    return true;
+}
+
+// Writes the temporary file; false on any failure, leaving cleanup to the caller.
+bool WriteTemporary(const std::string& temp, std::string_view bytes, testing::WriteFault fault) {
+    if (fault == testing::WriteFault::AtOpen) return false;
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    bool ok;
+    if (fault == testing::WriteFault::Midway) {
+        ok = WriteAll(fd, bytes.substr(0, bytes.size() / 2)) && false;
+    } else {
+        ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    }
+    return (::close(fd) == 0) && ok;
+}
+}  // namespace
+
+bool FileExists(const std::u16string& path) {
+    if (path.empty()) return false;
+    struct stat st {};
+    return ::stat(Native(path).c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+}
+
+bool RemoveFile(const std::u16string& path) {
+    if (path.empty()) return false;
+    const std::string native = Native(path);
+    struct stat st {};
+    if (::lstat(native.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return false;
+    return ::unlink(native.c_str()) == 0;
+}
+
+std::optional<std::string> ReadFileBytes(const std::u16string& path) {
+    if (path.empty()) return std::nullopt;
+    detail::RunBeforeReadHook();
+    const int fd = ::open(Native(path).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    std::string bytes;
+    if (st.st_size > 0) bytes.reserve(static_cast<size_t>(st.st_size));
+    char buf[1 << 16];
+    for (;;) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        bytes.append(buf, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    return bytes;
+}
+
+bool SaveFileAtomic(const std::u16string& path, std::string_view bytes) {
+    if (path.empty()) return false;
+    const std::string target = Native(path);
+    const std::string temp = target + ".kw62-tmp";
+    const testing::WriteFault fault = detail::TakeWriteFault();
+    bool ok = WriteTemporary(temp, bytes, fault);
+    ok =
+        ok && fault != testing::WriteFault::AtRename && ::rename(temp.c_str(), target.c_str()) == 0;
+    if (!ok) {
+        ::unlink(temp.c_str());
+        RemoveFile(path);
+    }
+    return ok;
+}
+
+bool EscapeDown() {
+    return detail::EscapeOverride();
+}
+
+std::u16string ExecutablePath() {
+    char buf[PATH_MAX];
+    const ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf);
+    if (n <= 0 || static_cast<size_t>(n) >= sizeof buf) return {};
+    return DecodeUtf8(std::string_view(buf, static_cast<size_t>(n)));
+}
+
+}  // namespace platform

@@ -1,0 +1,105 @@
+// Win32 backend of the file services, the Escape key and the executable path.
+#include <windows.h>
+
+#include "fault_state.h"
+#include "platform/os.h"
+
+namespace platform {
+namespace {
+const wchar_t* W(const std::u16string& s) {
+    return reinterpret_cast<const wchar_t*>(s.c_str());
+}
+
+bool WriteAll(HANDLE h, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const DWORD chunk = static_cast<DWORD>(std::min<size_t>(bytes.size(), 1u << 30));
+        DWORD written = 0;
+        if (!WriteFile(h, bytes.data(), chunk, &written, nullptr) || written == 0) return false;
+        bytes.remove_prefix(written);
+    }
+    return true;
+}
+
+bool WriteTemporary(const std::u16string& temp, std::string_view bytes, testing::WriteFault fault) {
+    if (fault == testing::WriteFault::AtOpen) return false;
+    HANDLE h = CreateFileW(W(temp), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
+                           nullptr);
+    if (h == INVALID_HANDLE_VALUE) return false;
+    bool ok;
+    if (fault == testing::WriteFault::Midway) {
+        ok = WriteAll(h, bytes.substr(0, bytes.size() / 2)) && false;
+    } else {
+        ok = WriteAll(h, bytes) && FlushFileBuffers(h);
+    }
+    return CloseHandle(h) && ok;
+}
+}  // namespace
+
+bool FileExists(const std::u16string& path) {
+    if (path.empty()) return false;
+    const DWORD attr = GetFileAttributesW(W(path));
+    return attr != INVALID_FILE_ATTRIBUTES && !(attr & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+bool RemoveFile(const std::u16string& path) {
+    if (path.empty()) return false;
+    return DeleteFileW(W(path)) != 0;
+}
+
+std::optional<std::string> ReadFileBytes(const std::u16string& path) {
+    if (path.empty()) return std::nullopt;
+    detail::RunBeforeReadHook();
+    HANDLE h = CreateFileW(W(path), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                           OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return std::nullopt;
+    std::string bytes;
+    LARGE_INTEGER size{};
+    if (GetFileSizeEx(h, &size) && size.QuadPart > 0)
+        bytes.reserve(static_cast<size_t>(size.QuadPart));
+    char buf[1 << 16];
+    for (;;) {
+        DWORD got = 0;
+        if (!ReadFile(h, buf, sizeof buf, &got, nullptr)) {
+            CloseHandle(h);
+            return std::nullopt;
+        }
+        if (got == 0) break;
+        bytes.append(buf, got);
+    }
+    CloseHandle(h);
+    return bytes;
+}
+
+bool SaveFileAtomic(const std::u16string& path, std::string_view bytes) {
+    if (path.empty()) return false;
+    const std::u16string temp = path + u".kw62-tmp";
+    const testing::WriteFault fault = detail::TakeWriteFault();
+    bool ok = WriteTemporary(temp, bytes, fault);
+    ok = ok && fault != testing::WriteFault::AtRename &&
+         MoveFileExW(W(temp), W(path), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+    if (!ok) {
+        DeleteFileW(W(temp));
+        DeleteFileW(W(path));
+    }
+    return ok;
+}
+
+bool EscapeDown() {
+    return detail::EscapeOverride() || (GetAsyncKeyState(VK_ESCAPE) & 0x8000) != 0;
+}
+
+std::u16string ExecutablePath() {
+    std::u16string buf(MAX_PATH, u'\0');
+    for (;;) {
+        const DWORD n = GetModuleFileNameW(nullptr, reinterpret_cast<wchar_t*>(buf.data()),
+                                           static_cast<DWORD>(buf.size()));
+        if (n == 0) return {};
+        if (n < buf.size()) {
+            buf.resize(n);
+            return buf;
+        }
+        buf.resize(buf.size() * 2);
+    }
+}
+
+}  // namespace platform

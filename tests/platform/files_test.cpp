@@ -1,0 +1,72 @@
+// Atomic replacement of files and the injected failures: whatever happens, no
+// temporary file is left and the target is never half written.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/os.h"
+
+namespace {
+namespace fs = std::filesystem;
+using platform::testing::WriteFault;
+
+class SaveFileAtomicTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               (std::string("kw62-platform-") +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        target_ = (dir_ / "JWC_TEMP.TXT").u16string();
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+    size_t FilesInDir() const {
+        return static_cast<size_t>(std::distance(fs::directory_iterator(dir_), {}));
+    }
+
+    fs::path dir_;
+    std::u16string target_;
+};
+
+TEST_F(SaveFileAtomicTest, WritesAndReplaces) {
+    ASSERT_TRUE(platform::SaveFileAtomic(target_, "old"));
+    ASSERT_TRUE(platform::SaveFileAtomic(target_, "new contents"));
+    EXPECT_EQ(platform::ReadFileBytes(target_).value_or("?"), "new contents");
+    EXPECT_EQ(FilesInDir(), 1u);
+}
+
+TEST_F(SaveFileAtomicTest, EveryFailureLeavesNoFileBehind) {
+    for (WriteFault fault : {WriteFault::AtOpen, WriteFault::Midway, WriteFault::AtRename}) {
+        ASSERT_TRUE(platform::SaveFileAtomic(target_, "previous"));
+        platform::testing::InjectWriteFault(fault);
+        EXPECT_FALSE(platform::SaveFileAtomic(target_, "a longer text that fails"));
+        EXPECT_FALSE(platform::FileExists(target_)) << static_cast<int>(fault);
+        EXPECT_EQ(FilesInDir(), 0u) << static_cast<int>(fault);
+    }
+    // The fault is one-shot.
+    EXPECT_TRUE(platform::SaveFileAtomic(target_, "ok"));
+}
+
+TEST_F(SaveFileAtomicTest, TargetIsADirectoryOrFolderMissing) {
+    fs::create_directories(dir_ / "JWC_TEMP.TXT");
+    EXPECT_FALSE(platform::SaveFileAtomic(target_, "x"));
+    EXPECT_TRUE(fs::is_directory(dir_ / "JWC_TEMP.TXT"));
+    EXPECT_EQ(FilesInDir(), 1u);  // only the directory; no temporary file
+    EXPECT_FALSE(platform::SaveFileAtomic((dir_ / "nowhere" / "x.txt").u16string(), "x"));
+}
+
+TEST_F(SaveFileAtomicTest, ReadMissingOrVanishedFile) {
+    EXPECT_FALSE(platform::ReadFileBytes(target_).has_value());
+    EXPECT_FALSE(platform::ReadFileBytes(dir_.u16string()).has_value());
+    ASSERT_TRUE(platform::SaveFileAtomic(target_, "x"));
+    platform::testing::BeforeNextRead([&] { platform::RemoveFile(target_); });
+    EXPECT_FALSE(platform::ReadFileBytes(target_).has_value());
+}
+
+TEST(ExecutablePath, NamesTheTestProgram) {
+    const std::u16string path = platform::ExecutablePath();
+    EXPECT_NE(path.find(u"test_platform"), std::u16string::npos);
+}
+
+}  // namespace
