@@ -1,0 +1,168 @@
+// The plain records of the drawing model: entity kinds, their fields and the codes they use.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <string_view>
+
+// Attributes that head every entity record.
+struct TJwwEntAttr {
+    int32_t IPNo = 0;  // indicated point (1-99) the entity is bound to; 0 = none
+    int32_t LGrp = 0;  // layer group 0-15
+    int32_t Lay = 0;   // layer within the group 0-15
+    int32_t Col = 0;   // colour; of the text kind for a text, the point colour for a point
+    int32_t Ltp = 0;   // line type
+    int32_t Wid = 0;   // line width
+    int32_t Attr = 0;  // bit set of the host's "z1".."z5" lines (1, 2, 4, 8, 16)
+};
+
+// Attr bit that marks a text as a dimension figure.
+inline constexpr int32_t kDimensionAttr = 4;
+
+struct TJwwEntLine {
+    TJwwEntAttr att;
+    int32_t CrvNo = 0;  // polyline number, 1 and up; 0 for a single line
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
+struct TJwwEntCircle {
+    TJwwEntAttr att;
+    double cx = 0, cy = 0, cr = 0;
+};
+
+// The seven numbers of the host's arc line, kept as read.
+struct TJwwEntArc {
+    TJwwEntAttr att;
+    double cx = 0, cy = 0, cr = 0, sa = 0, ea = 0, he = 0, ka = 0;
+};
+
+struct TJwwEntText {
+    TJwwEntAttr att;
+    int32_t no = 0;                         // text command code: index into kTextKeywords
+    int32_t cc = 0;                         // "cc" value in force, 0-8
+    int32_t cn = 0;                         // text kind number in force
+    double mw = 0, mh = 0, md = 0;          // character width, height, spacing
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // the four numbers of the text line
+    std::u16string fo;                      // font name
+    std::u16string st;                      // the text
+};
+
+struct TJwwEntPnt {
+    TJwwEntAttr att;
+    double px = 0, py = 0;
+};
+
+struct TJwwEntMark {
+    TJwwEntAttr att;
+    double px = 0, py = 0, bai = 0, ang = 0;
+    int32_t cod = 0;
+};
+
+struct TJwwEntDim {
+    TJwwEntAttr att;
+    TJwwEntLine lin;  // the dimension line; its CrvNo is always 0
+    TJwwEntText txt;  // the dimension figure; its no is always 2
+};
+
+struct TJwwEntBlk {
+    TJwwEntAttr att;
+    double px = 0, py = 0;
+    std::u16string nam;  // block name
+};
+
+struct TJwwEntSld2 {
+    TJwwEntAttr att;
+    int32_t Color = 0;
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
+struct TJwwEntSld3 {
+    TJwwEntAttr att;
+    int32_t Color = 0;
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0, x3 = 0, y3 = 0;
+};
+
+struct TJwwEntSld4 {
+    TJwwEntAttr att;
+    int32_t Color = 0;
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0, x3 = 0, y3 = 0, x4 = 0, y4 = 0;
+};
+
+// Circular solids C and D ("sc", "se"); the values are kept as read.
+struct TJwwEntSldC {
+    TJwwEntAttr att;
+    int32_t Color = 0;
+    double cx = 0, cy = 0, cr = 0, he = 0, ka = 0, sa = 0, da = 0;
+    int32_t fl = 0;
+};
+
+// Circular solids O and G ("so", "sg"), with an inner radius.
+struct TJwwEntSldD {
+    TJwwEntAttr att;
+    int32_t Color = 0;
+    double cx = 0, cy = 0, cr = 0, he = 0, ka = 0, sa = 0, da = 0, ri = 0;
+};
+
+// One entity in file order: its kind and its index in the array of that kind.
+struct TJwwEntNo {
+    int32_t yn = 0;
+    int32_t no = 0;
+};
+
+struct TJwwIndPoint {
+    bool flg = false;  // the point was given
+    double x = 0, y = 0;
+    int32_t sta = 0;  // how the point's name was marked, 0-4
+};
+
+// One segment queued by the writer for a polyline.
+struct TJwwPLine {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
+// Size and colour of one of the text kinds 1 to 10.
+struct TJwwMojisyu {
+    double mw = 0, mh = 0, md = 0;
+    int32_t mc = 0;
+};
+
+// Entity kind codes (TJwwEntNo::yn), named after the arrays that hold them.
+enum TJwwKind : int32_t {
+    kEntLine = 1,
+    kEntCirc = 2,
+    kEntArc = 3,
+    kEntText = 4,
+    kEntPnt = 5,
+    kEntMark = 6,
+    kEntDim = 7,
+    kEntBlk = 8,
+    kEntSld2 = 9,
+    kEntSld3 = 10,
+    kEntSld4 = 11,
+    kEntSldC = 12,
+    kEntSldE = 13,
+    kEntSldO = 14,
+    kEntSldG = 15,
+};
+
+// Text command keywords by code (TJwwEntText::no); a dimension figure is "cs".
+inline constexpr std::array<std::u16string_view, 10> kTextKeywords = {
+    u"ch", u"cv", u"cs", u"cr", u"co", u"cp", u"ct", u"ck", u"cz", u"c2"};
+inline constexpr int32_t kDimTextNo = 2;
+
+// The growable arrays of the model. A deque grows without moving what it holds,
+// so a large selection never needs twice its size while an array grows.
+template <typename T>
+using TJwwArray = std::deque<T>;
+
+// Adds one element by the growth rule: the count goes up first, and whenever it
+// reaches 1, 1001, 2001 ... the array is extended to count + 999 elements.
+// Returns the new element, number count - 1.
+template <typename T>
+T& GrowByStep(TJwwArray<T>& items, int32_t& count) {
+    ++count;
+    if (count % 1000 == 1) items.resize(static_cast<size_t>(count) + 999);
+    return items[static_cast<size_t>(count) - 1];
+}
