@@ -293,6 +293,11 @@ class TJGdata {
     void S_EntSldE(int32_t no, const TJwwOverride& a);
     void S_EntSldO(int32_t no, const TJwwOverride& a);
     void S_EntSldG(int32_t no, const TJwwOverride& a);
+    // The emitter of one entity kind; block references and unknown kinds emit nothing.
+    void S_EntOne(int32_t yn, int32_t no, const TJwwOverride& a);
+    // Fills a text record (or a dimension figure) from the text attributes in force.
+    void FillText(TJwwEntText& t, int32_t no, double x1, double y1, double x2, double y2,
+                  const std::u16string& st);
 
   private:
     // The reader's line interpreter keeps its scratch buffers here; defined in

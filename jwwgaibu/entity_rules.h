@@ -1,0 +1,77 @@
+// Geometry tests and small rules shared by the entity commands and the append
+// interface, so that what the writer drops and what the model refuses agree.
+#pragma once
+
+#include <array>
+#include <cmath>
+#include <string>
+#include <string_view>
+
+#include "MyFunc.h"
+
+namespace jww {
+
+inline constexpr double kTolerance = 1e-10;
+
+// Two points coincide when both coordinates differ by less than the tolerance.
+inline bool Coincide(double x1, double y1, double x2, double y2) {
+    return std::fabs(x1 - x2) < kTolerance && std::fabs(y1 - y2) < kTolerance;
+}
+inline bool IsZeroValue(double h) {
+    return std::fabs(h) <= kTolerance;
+}
+inline bool HasRadius(double r) {
+    return r > kTolerance;
+}
+
+inline constexpr std::array<std::u16string_view, 10> kTextKeywords = {
+    u"ch", u"cv", u"cs", u"cr", u"co", u"cp", u"ct", u"ck", u"cz", u"c2"};
+
+// The keyword of a text command code; unknown codes write a plain text ("ch").
+inline std::u16string_view TextKeyword(int no) {
+    return no >= 0 && no < static_cast<int>(kTextKeywords.size())
+               ? kTextKeywords[static_cast<size_t>(no)]
+               : kTextKeywords[0];
+}
+
+// A dimension figure that holds nothing visible becomes the length of the
+// dimension line, rounded to a multiple of 1e-10.
+inline std::u16string DimFigure(double lx1, double ly1, double lx2, double ly2,
+                                std::u16string_view m) {
+    if (!RemoveSpaces(m).empty()) return std::u16string(m);
+    const long double d = PointDist(lx1, ly1, lx2, ly2);
+    const long double k = std::trunc(d / 1e-10L + 0.5L);
+    return FloatStr(static_cast<double>(k * 1e-10L));
+}
+
+// What a four-point solid becomes once coinciding corners are taken out.
+enum class Solid4Shape { Four, WithoutP2, WithoutP3, WithoutP4, Nothing };
+
+inline Solid4Shape ClassifySolid4(double x1, double y1, double x2, double y2, double x3, double y3,
+                                  double x4, double y4) {
+    if (Coincide(x1, y1, x2, y2)) return Solid4Shape::WithoutP2;
+    if (Coincide(x3, y3, x1, y1)) return Solid4Shape::Nothing;
+    if (Coincide(x4, y4, x1, y1)) return Solid4Shape::WithoutP4;
+    if (Coincide(x3, y3, x2, y2)) return Solid4Shape::WithoutP3;
+    if (Coincide(x4, y4, x2, y2)) return Solid4Shape::Nothing;
+    if (Coincide(x4, y4, x3, y3)) return Solid4Shape::WithoutP4;
+    return Solid4Shape::Four;
+}
+
+inline bool ThreePointSolidValid(double x1, double y1, double x2, double y2, double x3, double y3) {
+    return !Coincide(x1, y1, x2, y2) && !Coincide(x1, y1, x3, y3) && !Coincide(x2, y2, x3, y3);
+}
+
+// Circular solids C and D accept only the fill codes the host knows.
+inline bool SolidCValid(double r, double h, int cod) {
+    return HasRadius(r) && !IsZeroValue(h) && (cod == -1 || cod == 0 || cod == 5 || cod == 100);
+}
+inline bool SolidDValid(double r, double h, int cod) {
+    return HasRadius(r) && !IsZeroValue(h) && (cod == 0 || cod == 100);
+}
+// Ring solids O and G need an inner radius strictly inside the outer one.
+inline bool RingSolidValid(double r, double h, double ri) {
+    return HasRadius(r) && ri > kTolerance && ri < r - kTolerance && !IsZeroValue(h);
+}
+
+}  // namespace jww

@@ -1,0 +1,172 @@
+// Attribute commands: each is queued only when its value differs from the one
+// last sent or its must-send flag is set, so runs of equal attributes cost one line.
+#include <charconv>
+#include <cstdint>
+
+#include "JwwGaibu.h"
+#include "MyFunc.h"
+
+namespace {
+// Layer group and layer numbers go out in upper-case hexadecimal; a negative
+// value as its 32-bit two's complement.
+std::u16string Hex(int value) {
+    char buf[16];
+    const auto r = std::to_chars(buf, buf + sizeof buf, static_cast<uint32_t>(value), 16);
+    std::u16string out;
+    for (const char* p = buf; p != r.ptr; ++p) {
+        out.push_back(static_cast<char16_t>(*p >= 'a' ? *p - 'a' + 'A' : *p));
+    }
+    return out;
+}
+
+int ClampOrZero(int value, int low, int high) {
+    return value < low || value > high ? 0 : value;
+}
+}  // namespace
+
+int32_t TJGdata::GetColNo(int col) const {
+    if (col <= 0) return CurCol;
+    if (col <= 9) return col;
+    return col + 91;
+}
+
+int32_t TJGdata::GetLtpNo(int ltp) const {
+    if (ltp <= 0) return CurLtp;
+    if (ltp <= 9) return ltp;
+    if (ltp <= 18) return ltp + 1;
+    return ltp + 12;
+}
+
+void TJGdata::S_LGrp(int lgrp) {
+    if (!w_FlgLGrp && lgrp == w_LGrp) return;
+    SendMem(u"lg" + Hex(lgrp));
+    w_LGrp = lgrp;
+    w_FlgLGrp = false;
+    w_FlgLay = true;  // a layer group command is always followed by a layer command
+}
+
+void TJGdata::S_Lay(int lay) {
+    if (!w_FlgLay && lay == w_Lay) return;
+    SendMem(u"ly" + Hex(lay));
+    w_Lay = lay;
+    w_FlgLay = false;
+}
+
+void TJGdata::S_Col(int col, int mode) {
+    if (mode == 1) col = GetColNo(col);
+    if (!w_FlgCol && col == w_Col) return;
+    SendMem(u"lc" + IntStr(col));
+    w_Col = col;
+    w_FlgCol = false;
+    w_FlgSCol = false;
+}
+
+void TJGdata::S_Ltp(int ltp, int mode) {
+    if (mode == 1) ltp = GetLtpNo(ltp);
+    if (!w_FlgLtp && ltp == w_Ltp) return;
+    SendMem(u"lt" + IntStr(ltp));
+    w_Ltp = ltp;
+    w_FlgLtp = false;
+}
+
+void TJGdata::S_Wid(int wid) {
+    if (!WidF) return;
+    if (wid == -1) wid = CurWid;
+    wid = ClampOrZero(wid, 0, 30000);
+    if (!w_FlgWid && wid == w_Wid) return;
+    SendMem(u"lw" + IntStr(wid));
+    w_Wid = wid;
+    w_FlgWid = false;
+}
+
+void TJGdata::S_Mjs(int mjs, double mw, double mh, double md, int col, int mode) {
+    if (mode == 1) col = GetColNo(col);
+    if (mjs < 0 || mjs > 10) {
+        mjs = CurMjs;
+        if (mjs == 0) {
+            mw = CurMjsW;
+            mh = CurMjsH;
+            md = CurMjsD;
+            col = CurMjsC;
+        }
+    }
+    const bool sizeChanged = mw != w_MjsW || mh != w_MjsH || md != w_MjsD || col != w_MjsC;
+    if (!w_FlgMjs && mjs == w_Mjs && !(mjs == 0 && sizeChanged)) return;
+    if (mjs == 0) {
+        SendMem(u"cn0 " + FloatStr(mw) + u" " + FloatStr(mh) + u" " + FloatStr(md) + u" " +
+                FloatStr(col));
+        w_MjsW = mw;
+        w_MjsH = mh;
+        w_MjsD = md;
+        w_MjsC = col;
+    } else {
+        SendMem(u"cn" + IntStr(mjs));
+    }
+    w_Mjs = mjs;
+    w_FlgMjs = false;
+}
+
+void TJGdata::S_Mbs(int mbs) {
+    mbs = ClampOrZero(mbs, 0, 8);
+    if (!w_FlgMbs && mbs == w_Mbs) return;
+    SendMem(u"cc" + IntStr(mbs));
+    w_Mbs = mbs;
+    w_FlgMbs = false;
+}
+
+void TJGdata::S_Font(const std::u16string& fnt) {
+    const std::u16string& name = (fnt.empty() || fnt == u"<>") ? CurFont : fnt;
+    if (!w_FlgFont && name == w_Font) return;
+    SendMem(u"cn\"$" + name);
+    w_Font = name;
+    w_FlgFont = false;
+}
+
+void TJGdata::S_PCol(int col, int mode) {
+    if (mode == 1) col = GetColNo(col);
+    if (!w_FlgPCol && col == w_PtCol) return;
+    SendMem(u"pn" + IntStr(col));
+    w_PtCol = col;
+    w_FlgPCol = false;
+}
+
+void TJGdata::S_SCol(int col) {
+    col = ClampOrZero(col, 0, 0xFFFFFF);
+    if (!w_FlgCol && w_Col == 10 && !w_FlgSCol && col == w_SlCol) return;
+    SendMem(u"lc10 " + IntStr(col));
+    w_SlCol = col;
+    w_FlgSCol = false;
+    // The host now draws in colour 10, so a following S_Col(10) is redundant and
+    // any other colour must be sent.
+    w_Col = 10;
+    w_FlgCol = false;
+}
+
+void TJGdata::S_SColRGB(int r, int g, int b) {
+    const int v = MakeRGB(ClampOrZero(r, 0, 255), ClampOrZero(g, 0, 255), ClampOrZero(b, 0, 255));
+    if (!w_FlgSCol && v == w_SlCol) return;
+    SendMem(u"lc10 " + IntStr(v));
+    w_SlCol = v;
+    w_FlgSCol = false;
+}
+
+void TJGdata::S_Attr(int att) {
+    S_Attr((att & 1) != 0, (att & 2) != 0, (att & 4) != 0, (att & 8) != 0, (att & 16) != 0);
+}
+
+void TJGdata::S_Attr(int at1, int at2, int at3, int at4, int at5) {
+    S_Attr(at1 != 0, at2 != 0, at3 != 0, at4 != 0, at5 != 0);
+}
+
+void TJGdata::S_Attr(bool at1, bool at2, bool at3, bool at4, bool at5) {
+    if (at1) SendMem(u"z1");
+    if (at2) SendMem(u"z2");
+    if (at3) SendMem(u"z3");
+    if (at4 && !at5) SendMem(u"z4");  // "z4" and "z5" exclude each other; "z5" wins
+    if (at5) SendMem(u"z5");
+}
+
+void TJGdata::S_Area() {
+    SendMem(u"hn " + FloatStr(AreaX1) + u" " + FloatStr(AreaY1) + u" " + FloatStr(AreaX2) + u" " +
+            FloatStr(AreaY2));
+}

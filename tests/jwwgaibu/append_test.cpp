@@ -1,0 +1,110 @@
+// The append interface: attributes in force, the entity records it creates,
+// the degenerate elements it refuses, and the forms with a given attribute set.
+#include <gtest/gtest.h>
+
+#include "MyFunc.h"
+#include "writer_support.h"
+
+namespace {
+
+TEST(AppendAttributes, Normalisation) {
+    WriterProbe jg;
+    jg.A_Col(12, 1);
+    EXPECT_EQ(jg.w_Col, 103);
+    EXPECT_EQ(jg.aCol, 65280);
+    jg.A_SCol(-5);
+    EXPECT_EQ(jg.w_SlCol, 0);
+    EXPECT_EQ(jg.aSCol, 0);
+    jg.A_SColRGB(255, 128, 0);
+    EXPECT_EQ(jg.w_SlCol, 33023);
+    EXPECT_EQ(jg.aSCol, 33023);
+    jg.A_Attr(24);
+    EXPECT_EQ(jg.w_Attr, 16);
+    jg.A_Attr(15);
+    EXPECT_EQ(jg.w_Attr, 15);
+}
+
+TEST(GetColorDisp, Table) {
+    EXPECT_EQ(TJGdata::GetColorDisp(1), MakeRGB(0, 192, 192));
+    EXPECT_EQ(TJGdata::GetColorDisp(103), 65280);
+    EXPECT_EQ(TJGdata::GetColorDisp(116), MakeRGB(128, 128, 128));
+    for (int col : {0, -1, 10, 100, 117}) EXPECT_EQ(TJGdata::GetColorDisp(col), 0) << col;
+}
+
+TEST(AppendEntities, DegenerateOnesAddNothing) {
+    WriterProbe jg;
+    jg.A_Circle(0, 0, 0);
+    jg.A_Line(1, 1, 1, 1);
+    jg.A_Text(0, 0, 0, 1, 0, u"  \u3000");
+    jg.A_Text(0, 0, 0, 0, 0, u"x");
+    jg.A_Solid4(0, 0, 1, 0, 0, 0, 0, 1);
+    jg.A_SolidO(0, 0, 2, 1, 0, 0, 90, 2);
+    EXPECT_EQ(jg.EntN, 0);
+    TJwwEntAttr at{};
+    jg.A_Line(at, 1, 1, 1, 1);
+    EXPECT_EQ(jg.EntN, 0);
+    EXPECT_EQ(jg.EntLineN, 0);
+}
+
+TEST(AppendEntities, RecordsAndOrder) {
+    WriterProbe jg;
+    jg.A_Arc(0, 0, 1, 0, 90, 0, 0);
+    EXPECT_EQ(jg.EntArc[0].he, 1.0);  // a zero flattening is stored as 1
+    jg.A_Text(12, 0, 0, 1, 0, u" 12 ");
+    EXPECT_EQ(jg.EntText[0].no, 0);
+    EXPECT_EQ(jg.EntText[0].st, u" 12 ");
+    jg.A_Ten(1, 2);
+    EXPECT_EQ(jg.EntPnt[0].att.Col, 1);
+    ASSERT_EQ(jg.EntN, 3);
+    EXPECT_EQ(jg.EntNo[2].yn, 5);
+    EXPECT_EQ(jg.EntNo[2].no, 0);
+    jg.A_Mark(0, 0, 0, 30, 20);
+    EXPECT_EQ(jg.EntMark[0].bai, 1.0);
+    EXPECT_EQ(jg.EntMark[0].cod, -3);
+}
+
+TEST(AppendEntities, TextSizesFromTheKindInForce) {
+    WriterProbe jg;
+    jg.Mojisyu[3] = TJwwMojisyu{4.5, 5.5, 0.5, 7};
+    jg.A_Mjs(3, 0, 0, 0, 0, 0);
+    jg.A_Text(0, 0, 0, 1, 0, u"a");
+    const TJwwEntText& t = jg.EntText[0];
+    EXPECT_EQ(t.cn, 3);
+    EXPECT_EQ(t.mw, 4.5);
+    EXPECT_EQ(t.mh, 5.5);
+    EXPECT_EQ(t.md, 0.5);
+    EXPECT_EQ(t.att.Col, 7);
+    jg.A_Mjs(0, 1.5, 2.5, 0.25, 4, 0);
+    jg.A_Text(0, 0, 0, 1, 0, u"b");
+    EXPECT_EQ(jg.EntText[1].mw, 1.5);
+    EXPECT_EQ(jg.EntText[1].att.Col, 4);
+}
+
+TEST(AppendEntities, DimensionWithAnEmptyFigure) {
+    WriterProbe jg;
+    jg.A_Dim(0, 0, 3, 4, 1, 1, 1, 0, u"");
+    ASSERT_EQ(jg.EntDimN, 1);
+    EXPECT_EQ(jg.EntDim[0].txt.st, u"5");
+    EXPECT_EQ(jg.EntDim[0].txt.no, 2);
+    EXPECT_EQ(jg.EntDim[0].lin.CrvNo, 0);
+}
+
+TEST(AppendEntities, GivenAttributesReplaceThoseInForce) {
+    WriterProbe jg;
+    TJwwEntAttr at{};
+    at.LGrp = 5, at.Lay = 6, at.Col = 9, at.Attr = 4;
+    jg.A_Ten(at, 1, 1);
+    EXPECT_EQ(jg.EntPnt[0].att.Col, 9);
+    EXPECT_EQ(jg.EntPnt[0].att.LGrp, 5);
+    jg.A_Dim(at, 0, 0, 1, 0, 0, 0, 1, 0, u"x");
+    EXPECT_EQ(jg.EntDim[0].lin.att.Lay, 6);
+    EXPECT_EQ(jg.EntDim[0].txt.att.Col, jg.Mojisyu[1].mc);  // the figure keeps its kind's colour
+    // A four-point solid that loses a corner becomes a three-point solid; it
+    // takes the given attributes too.
+    jg.A_Solid4(at, 0, 0, 0, 0, 1, 1, 0, 1);
+    EXPECT_EQ(jg.EntSld4N, 0);
+    ASSERT_EQ(jg.EntSld3N, 1);
+    EXPECT_EQ(jg.EntSld3[0].att.LGrp, 5);
+}
+
+}  // namespace

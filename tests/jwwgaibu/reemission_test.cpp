@@ -1,0 +1,136 @@
+// Re-emission: model order, attribute lines only where they change, overrides,
+// the Escape stop, and the polyline regrouping of S_EntAllp.
+#include <gtest/gtest.h>
+
+#include "platform/os.h"
+#include "writer_support.h"
+
+namespace {
+
+// A model built through the append interface, then reset for writing.
+class Reemission : public ::testing::Test {
+  protected:
+    void TearDown() override { platform::testing::SetEscapeDown(false); }
+    WriterProbe jg;
+};
+
+TEST_F(Reemission, EmptyModelSendsOnlyTheFinalLayer) {
+    jg.S_EntAll(-1, -1, -1, -1, -1, -1, -1, 0);
+    EXPECT_EQ(jg.Take(), (Lines{u"lg0", u"ly0"}));
+}
+
+TEST_F(Reemission, ZusunComesFirst) {
+    jg.Zusun = true;
+    jg.S_EntAll(-1, -1, -1, -1, -1, -1, -1, 0);
+    EXPECT_EQ(jg.Take(), (Lines{u"bz", u"lg0", u"ly0"}));
+}
+
+TEST_F(Reemission, RepeatedAttributesAreSentOnce) {
+    jg.A_Line(0, 0, 1, 0);
+    jg.A_Line(1, 0, 1, 1);
+    jg.S_Init();
+    jg.S_EntAll(-1, -1, -1, -1, -1, -1, -1, 0);
+    EXPECT_EQ(jg.Take(), (Lines{u"lg0", u"ly0", u"lc1", u"lt1", u"0 0 1 0", u"1 0 1 1"}));
+}
+
+TEST_F(Reemission, BlockReferencesAreNotWritten) {
+    jg.SetEntNo(8, 0);
+    jg.EntBlkN = 1;
+    jg.EntBlk.resize(1000);
+    jg.S_EntAll(-1, -1, -1, -1, -1, -1, -1, 0);
+    EXPECT_EQ(jg.Take(), (Lines{u"lg0", u"ly0"}));
+}
+
+TEST_F(Reemission, TextsCarryKindCcFontAndFlags) {
+    jg.A_Mjs(3, 0, 0, 0, 0, 0);
+    jg.A_Attr(4);
+    jg.A_Text(0, 0, 0, 1, 0, u"1200");
+    jg.S_Init();
+    jg.S_EntAll(-1, -1, -1, -1, -1, -1, -1, 0);
+    EXPECT_EQ(jg.Take(), (Lines{u"lg0", u"ly0", u"cn3", u"cc0", u"cn\"$<ＭＳ ゴシック>", u"z3",
+                                u"ch 0 0 1 0 \"1200"}));
+    // A text colour override sends the text's own size as a free size.
+    jg.S_Init();
+    jg.S_EntAll(-1, -1, -1, -1, -1, 5, -1, 0);
+    EXPECT_EQ(jg.Take(), (Lines{u"lg0", u"ly0", u"cn0 3 3 0 5", u"cc0", u"cn\"$<ＭＳ ゴシック>",
+                                u"z3", u"ch 0 0 1 0 \"1200"}));
+}
+
+TEST_F(Reemission, LayerOverridesOnlyInRange) {
+    jg.A_LGrp(2);
+    jg.A_Ten(1, 1);
+    jg.S_Init();
+    jg.S_EntAll(16, -1, -1, -1, -1, -1, -1, 0);
+    EXPECT_EQ(jg.Take(), (Lines{u"lg2", u"ly0", u"pn1", u"pt 1 1", u"lg0", u"ly0"}));
+    jg.S_Init();
+    jg.S_EntAll(15, -1, -1, -1, -1, -1, -1, 0);
+    EXPECT_EQ(jg.Take(), (Lines{u"lgF", u"ly0", u"pn1", u"pt 1 1", u"lg0", u"ly0"}));
+}
+
+TEST_F(Reemission, SolidColours) {
+    jg.A_Col(10, 0);
+    jg.A_SCol(255);
+    jg.A_Solid2(0, 0, 1, 1);
+    jg.A_Solid3(0, 0, 1, 0, 1, 1);
+    jg.S_Init();
+    jg.S_EntAll(-1, -1, -1, -1, -1, -1, -1, 0);
+    EXPECT_EQ(jg.Take(), (Lines{u"lg0", u"ly0", u"lc10 255", u"sl 0 0 1 1", u"sl 0 0 1 0 1 1"}));
+    jg.S_Init();
+    jg.S_EntAll(-1, -1, 10, -1, -1, -1, -1, 65280);
+    EXPECT_EQ(jg.Take(), (Lines{u"lg0", u"ly0", u"lc10 65280", u"sl 0 0 1 1", u"sl 0 0 1 0 1 1"}));
+}
+
+TEST_F(Reemission, WidthOnlyForKindsThatHaveOne) {
+    jg.WidF = true;
+    jg.A_Wid(2);
+    jg.A_Solid3(0, 0, 1, 0, 1, 1);
+    jg.S_Init();
+    jg.S_EntAll(-1, -1, -1, -1, -1, -1, -1, 0);
+    EXPECT_EQ(jg.Take(), (Lines{u"lg0", u"ly0", u"lc1", u"sl 0 0 1 0 1 1"}));
+    jg.A_Wid(2);  // S_Init reset the attributes in force
+    jg.A_Solid2(0, 0, 1, 1);
+    jg.S_Init();
+    jg.S_EntAll(-1, -1, -1, -1, -1, -1, -1, 0);
+    EXPECT_EQ(jg.Take(), (Lines{u"lg0", u"ly0", u"lc1", u"sl 0 0 1 0 1 1", u"lw2", u"sl 0 0 1 1"}));
+}
+
+TEST_F(Reemission, DegenerateEntityStillSendsItsAttributes) {
+    // The reader keeps what the file says; a circle of radius 0 can only come from there.
+    jg.A_Circle(0, 0, 1);
+    jg.EntCirc[0].cr = 0;
+    jg.S_Init();
+    jg.S_EntAll(-1, -1, -1, -1, -1, -1, -1, 0);
+    EXPECT_EQ(jg.Take(), (Lines{u"lg0", u"ly0", u"lc1", u"lt1"}));
+}
+
+TEST_F(Reemission, EscapeDropsEverythingQueuedBefore) {
+    jg.A_LGrp(3);
+    jg.CurLGrp = 3;
+    for (int i = 0; i < 250; ++i) jg.A_Line(0, 0, 1, i + 1);
+    jg.S_Init();
+    jg.SendMem(u"hd");
+    platform::testing::SetEscapeDown(true);
+    jg.S_EntAll(-1, -1, -1, -1, -1, -1, -1, 0);
+    EXPECT_EQ(jg.Queue(), (Lines{u"lg3", u"ly0"}));
+}
+
+TEST_F(Reemission, PolylinesRegroupedAfterEverythingElse) {
+    jg.A_Line(0, 0, 1, 0);  // A, polyline 1
+    jg.A_Line(5, 5, 6, 6);  // B, a single line
+    jg.A_Line(1, 0, 1, 1);  // C, polyline 1
+    jg.EntLine[0].CrvNo = 1;
+    jg.EntLine[2].CrvNo = 1;
+    jg.S_Init();
+    jg.S_EntAllp(-1, -1, -1, -1, -1, -1, -1, 0);
+    EXPECT_EQ(jg.Take(), (Lines{u"lg0", u"ly0", u"lc1", u"lt1", u"5 5 6 6", u"pl", u"0 0 1 0",
+                                u"1 0 1 1", u"#"}));
+
+    WriterProbe single;
+    single.A_Line(0, 0, 1, 0);
+    single.EntLine[0].CrvNo = 4;
+    single.S_Init();
+    single.S_EntAllp(-1, -1, -1, -1, -1, -1, -1, 0);
+    EXPECT_EQ(single.Take(), (Lines{u"lg0", u"ly0", u"lc1", u"lt1", u"pl", u"0 0 1 0", u"#"}));
+}
+
+}  // namespace

@@ -1,0 +1,115 @@
+// The command queue and the exchange file: growth, encodings, "hq" for nothing,
+// control characters kept out of lines, and failures that leave no file.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "MyFunc.h"
+#include "platform/os.h"
+#include "writer_support.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+class ExchangeFileTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               (std::string("kw62-writer-") +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        path_ = (dir_ / "JWC_TEMP.TXT").u16string();
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+    std::string Written() const { return platform::ReadFileBytes(path_).value_or("<missing>"); }
+
+    fs::path dir_;
+    std::u16string path_;
+};
+
+TEST(SendMem, GrowsInStepsOfAThousandAndKeepsLines) {
+    WriterProbe jg;
+    for (int i = 0; i < 1000; ++i) jg.SendMem(u"line" + IntStr(i));
+    EXPECT_EQ(jg.t_MemN, 1000);
+    EXPECT_EQ(jg.t_Mem.size(), 1000u);
+    jg.SendMem(u"one more");
+    EXPECT_EQ(jg.t_Mem.size(), 2000u);
+    EXPECT_EQ(jg.t_Mem[0], u"line0");
+    EXPECT_EQ(jg.t_Mem[999], u"line999");
+    EXPECT_EQ(jg.t_Mem[1000], u"one more");
+}
+
+TEST(SendMem, ControlCharactersCannotSplitALine) {
+    // A text holding a line break would otherwise smuggle a command to the host.
+    WriterProbe jg;
+    jg.S_Text(0, 0, 0, 1, 1, u"abc\r\nhq\tx\x01");
+    jg.S_Comment(u"note\nlg0");
+    EXPECT_EQ(jg.Queue(), (Lines{u"ch 0 0 1 1 \"abchqx", u"h#notelg0"}));
+}
+
+TEST(S_Comment, QueuesAlways) {
+    WriterProbe jg;
+    jg.S_Comment(u"abc");
+    jg.S_Comment(u"");
+    EXPECT_EQ(jg.Queue(), (Lines{u"h#abc", u"h#"}));
+}
+
+TEST_F(ExchangeFileTest, EmptyQueueWritesHq) {
+    WriterProbe jg;
+    EXPECT_TRUE(jg.SaveTempFile(path_));
+    EXPECT_EQ(Written(), "hq\r\n");
+    jg.MojiCode = true;
+    EXPECT_TRUE(jg.SaveTempFile(path_));
+    EXPECT_EQ(Written(), "\xEF\xBB\xBFhq\r\n");
+}
+
+TEST_F(ExchangeFileTest, LinesAsQueuedWithCrLfInTheFilesEncoding) {
+    WriterProbe jg;
+    jg.SendMem(u"hd");
+    jg.SendMem(u"bz");
+    jg.SendMem(u"ch 0 0 1 0 \"寸法①\"");
+    jg.SendMem(u"5\u00B5m");  // not in the code page: one "?", never a look-alike
+    EXPECT_TRUE(jg.SaveTempFile(path_));
+    EXPECT_EQ(Written(), "hd\r\nbz\r\nch 0 0 1 0 \"\x90\xA1\x96\x40\x87\x40\"\r\n5?m\r\n");
+    jg.MojiCode = true;
+    EXPECT_TRUE(jg.SaveTempFile(path_));
+    EXPECT_EQ(Written(),
+              "\xEF\xBB\xBFhd\r\nbz\r\nch 0 0 1 0 "
+              "\"\xE5\xAF\xB8\xE6\xB3\x95\xE2\x91\xA0\"\r\n5\xC2\xB5m\r\n");
+}
+
+TEST_F(ExchangeFileTest, StopJwwGaibuLeavesHq) {
+    WriterProbe jg;
+    jg.StopJwwGaibu();
+    EXPECT_EQ(jg.t_MemN, 0);
+    jg.SendMem(u"hd");
+    jg.StopJwwGaibu();
+    EXPECT_EQ(jg.t_MemN, 0);
+    EXPECT_TRUE(jg.SaveTempFile(path_));
+    EXPECT_EQ(Written(), "hq\r\n");
+}
+
+TEST_F(ExchangeFileTest, FailedWriteLeavesNoFileAtAll) {
+    using platform::testing::WriteFault;
+    WriterProbe jg;
+    jg.SendMem(u"hd");
+    for (WriteFault fault : {WriteFault::AtOpen, WriteFault::Midway, WriteFault::AtRename}) {
+        ASSERT_TRUE(platform::SaveFileAtomic(path_, "what the host wrote"));
+        platform::testing::InjectWriteFault(fault);
+        EXPECT_FALSE(jg.SaveTempFile(path_));
+        EXPECT_FALSE(fs::exists(path_)) << static_cast<int>(fault);
+        EXPECT_TRUE(fs::is_empty(dir_)) << "a temporary file was left behind";
+    }
+}
+
+TEST_F(ExchangeFileTest, TargetIsADirectoryOrInAMissingFolder) {
+    WriterProbe jg;
+    fs::create_directories(path_);
+    EXPECT_FALSE(jg.SaveTempFile(path_));
+    EXPECT_TRUE(fs::is_directory(path_));
+    EXPECT_FALSE(jg.SaveTempFile((dir_ / "missing" / "JWC_TEMP.TXT").u16string()));
+    EXPECT_FALSE(fs::exists(dir_ / "missing"));
+}
+
+}  // namespace
