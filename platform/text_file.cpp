@@ -40,7 +40,10 @@ TextEncoding DetectEncoding(std::string_view bytes, size_t& markLength) {
 std::u16string DecodeText(std::string_view bytes, TextEncoding& encoding) {
     size_t mark = 0;
     encoding = DetectEncoding(bytes, mark);
-    const std::string_view body = bytes.substr(mark);
+    return DecodeBody(bytes.substr(mark), encoding);
+}
+
+std::u16string DecodeBody(std::string_view body, TextEncoding encoding) {
     switch (encoding) {
         case TextEncoding::Utf8Bom:
             return DecodeUtf8(body);

@@ -18,6 +18,10 @@ TextEncoding DetectEncoding(std::string_view bytes, size_t& markLength);
 // U+FFFD and decoding goes on; an odd trailing byte of UTF-16 becomes U+FFFD.
 std::u16string DecodeText(std::string_view bytes, TextEncoding& encoding);
 
+// Decodes bytes that follow the mark (or a slice of them that starts and ends on
+// whole characters) in a known encoding, as DecodeText does.
+std::u16string DecodeBody(std::string_view body, TextEncoding encoding);
+
 // Splits at CR LF, CR and LF. A final line end does not start another line.
 std::vector<std::u16string> SplitLines(std::u16string_view text);
 
