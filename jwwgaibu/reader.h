@@ -1,0 +1,80 @@
+// The selection file's line interpreter: one handler per rule of the keyword table.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "JwwGaibu.h"
+#include "reader_fields.h"
+
+class TJwwReader {
+  public:
+    TJwwReader(TJGdata& model, const TJwwFields& fields) : m_(model), f_(fields) {}
+
+    // Applies the first rule that the split line matches.
+    void Dispatch();
+
+    using Handler = void (TJwwReader::*)(int32_t arg);
+
+    // Header and table lines.
+    void File(int32_t);
+    void Jikukaku(int32_t);
+    void LGrpScale(int32_t);
+    void ZumenSize(int32_t);
+    void MojisyuRow(int32_t which);
+    void Zusun(int32_t);
+    void Area(int32_t);
+    void Rgb(int32_t);
+    void LGrpName(int32_t);
+    void LayName(int32_t);
+
+    // Attribute lines and sequence markers.
+    void LGrp(int32_t);
+    void Lay(int32_t);
+    void Col(int32_t);
+    void Ltp(int32_t);
+    void Wid(int32_t);
+    void Font(int32_t);
+    void Mjs(int32_t);
+    void Mbs(int32_t);
+    void AttrBit(int32_t bit);
+    void PtCol(int32_t);
+    void PLine(int32_t);
+    void Msg(int32_t);
+    void EndSequence(int32_t);
+    void IndPoint(int32_t);
+    void IPNo(int32_t);
+
+    // Entity lines.
+    void Circle(int32_t);
+    void Arc(int32_t);
+    void Text(int32_t code);
+    void Point(int32_t);
+    void Mark(int32_t);
+    void Block(int32_t);
+    void Solid2(int32_t);
+    void Solid3Points(int32_t);
+    void Solid4Points(int32_t);
+    void SolidC(int32_t kind);
+    void SolidD(int32_t kind);
+    void Coordinates(int32_t);
+
+  private:
+    std::u16string_view F(int32_t k) const { return f_[k]; }
+    int32_t n() const { return f_.Count(); }
+    double N(int32_t k) const;
+    int32_t I(int32_t k) const;
+    // Field 0 after its first `skip` characters.
+    std::u16string_view After(size_t skip) const;
+
+    // Ends an entity line: clears the one-shot attributes and both sequences.
+    void EndEntity();
+    // Layer group or layer from the one hexadecimal character after the keyword.
+    int32_t HexDigitAfterKeyword() const;
+    void FillText(TJwwEntText& t, int32_t code) const;
+    void AddSolid2(double x1, double y1, double x2, double y2);
+    void AddSolid3(double x1, double y1, double x2, double y2, double x3, double y3);
+
+    TJGdata& m_;
+    const TJwwFields& f_;
+};

@@ -1,0 +1,165 @@
+// Selection reader: attribute lines, the one-shot attributes and the markers of
+// polylines, dimensions and indicated points.
+#include <array>
+#include <string>
+
+#include "MyFunc.h"
+#include "reader.h"
+
+namespace {
+// The first value of an attribute is also kept as the file's starting value.
+void TakeFirst(bool& notYetSeen, int32_t& first, int32_t v) {
+    if (!notYetSeen) return;
+    first = v;
+    notYetSeen = false;
+}
+}  // namespace
+
+int32_t TJwwReader::HexDigitAfterKeyword() const {
+    std::u16string hex = u"$";
+    hex += After(2).substr(0, 1);
+    const int32_t v = StrToInt0(hex);
+    return v >= 0 && v <= 15 ? v : 0;
+}
+
+void TJwwReader::LGrp(int32_t) {
+    const int32_t v = HexDigitAfterKeyword();
+    m_.w_LGrp = v;
+    TakeFirst(m_.w_FlgLGrp, m_.CurLGrp, v);
+    if (n() >= 2) m_.LGrpStat[static_cast<size_t>(v)] = I(1);
+    m_.w_CrvFl = false;
+}
+
+void TJwwReader::Lay(int32_t) {
+    const int32_t v = HexDigitAfterKeyword();
+    m_.w_Lay = v;
+    TakeFirst(m_.w_FlgLay, m_.CurLay, v);
+    // w_LGrp is 0-15 while reading; a value set through the append interface
+    // is not, and must not reach outside the table.
+    if (n() >= 2 && m_.w_LGrp >= 0 && m_.w_LGrp <= 15) {
+        m_.LayStat[static_cast<size_t>(m_.w_LGrp * 16 + v)] = I(1);
+    }
+    m_.w_CrvFl = false;
+}
+
+void TJwwReader::Col(int32_t) {
+    const int32_t v = StrToInt0(After(2));
+    m_.w_Col = v;
+    TakeFirst(m_.w_FlgCol, m_.CurCol, v);
+    if (v == 10 && n() >= 2) m_.w_SlCol = I(1);  // "lc10 <solid colour>"
+    m_.w_CrvFl = false;
+}
+
+void TJwwReader::Ltp(int32_t) {
+    const int32_t v = StrToInt0(After(2));
+    m_.w_Ltp = v;
+    TakeFirst(m_.w_FlgLtp, m_.CurLtp, v);
+    m_.w_CrvFl = false;
+}
+
+void TJwwReader::Wid(int32_t) {
+    const int32_t v = StrToInt0(After(2));
+    m_.w_Wid = v;
+    TakeFirst(m_.w_FlgWid, m_.CurWid, v);
+    m_.WidF = true;
+    m_.w_CrvFl = false;
+}
+
+void TJwwReader::Font(int32_t) {
+    m_.w_Font = After(3);
+    if (m_.CurFont.empty()) m_.CurFont = m_.w_Font;
+    m_.w_CrvFl = false;
+}
+
+// "cn<kind>", or "cn0 <width> <height> <spacing> <colour>" for a free size.
+void TJwwReader::Mjs(int32_t) {
+    const int32_t v = StrToInt0(After(2));
+    const bool first = m_.w_FlgMjs;
+    m_.w_Mjs = v;
+    TakeFirst(m_.w_FlgMjs, m_.CurMjs, v);
+    if (v == 0 && n() >= 5) {
+        m_.w_MjsW = N(1);
+        m_.w_MjsH = N(2);
+        m_.w_MjsD = N(3);
+        m_.w_MjsC = I(4);
+        if (first) {
+            m_.CurMjsW = m_.w_MjsW;
+            m_.CurMjsH = m_.w_MjsH;
+            m_.CurMjsD = m_.w_MjsD;
+            m_.CurMjsC = m_.w_MjsC;
+        }
+    }
+    m_.w_CrvFl = false;
+}
+
+void TJwwReader::Mbs(int32_t) {
+    const int32_t v = StrToInt0(After(2).substr(0, 1));
+    m_.w_Mbs = v >= 0 && v <= 8 ? v : 0;
+    m_.w_CrvFl = false;
+}
+
+void TJwwReader::AttrBit(int32_t bit) {
+    m_.w_Attr |= bit;
+}
+
+void TJwwReader::PtCol(int32_t) {
+    m_.w_PtCol = StrToInt0(After(2));
+    m_.w_CrvFl = false;
+}
+
+void TJwwReader::PLine(int32_t) {
+    ++m_.w_CrvNo;
+    m_.w_CrvFl = true;
+    m_.w_DimFl = false;
+}
+
+void TJwwReader::Msg(int32_t) {
+    m_.w_DimFl = true;
+    m_.w_CrvFl = false;
+}
+
+void TJwwReader::EndSequence(int32_t) {
+    m_.w_CrvFl = false;
+    m_.w_DimFl = false;
+}
+
+namespace {
+struct Marker {
+    std::u16string_view text;
+    int32_t sta;
+};
+
+// Looks for each marker in turn from the start of field 0; where one is found
+// at `from` or later, the number ends before it and the last one found wins.
+template <size_t N>
+std::u16string_view NumberBeforeMarker(std::u16string_view f0, size_t from,
+                                       const std::array<Marker, N>& markers, int32_t& sta) {
+    std::u16string_view number = f0.substr(std::min(from, f0.size()));
+    sta = 0;
+    for (const Marker& marker : markers) {
+        const size_t at = f0.find(marker.text);
+        if (at == std::u16string_view::npos || at < from) continue;
+        number = f0.substr(from, at - from);
+        sta = marker.sta;
+    }
+    return number;
+}
+}  // namespace
+
+// "hp<number>[marker] x y": an indicated point.
+void TJwwReader::IndPoint(int32_t) {
+    static constexpr std::array<Marker, 4> kMarkers{
+        {{u"-", 1}, {u"ln", 2}, {u"ci", 3}, {u"ch", 4}}};
+    int32_t sta = 0;
+    const int32_t k = StrToInt0(NumberBeforeMarker(F(0), 2, kMarkers, sta));
+    if (k < 1 || k > 99) return;
+    m_.IPoints[static_cast<size_t>(k)] = TJwwIndPoint{true, N(1), N(2), sta};
+    ++m_.IPointN;
+}
+
+// "hhp<number>[marker]": the indicated point of the next entity.
+void TJwwReader::IPNo(int32_t) {
+    static constexpr std::array<Marker, 3> kMarkers{{{u"ln", 0}, {u"ci", 0}, {u"ch", 0}}};
+    int32_t ignored = 0;
+    m_.w_IPNo = StrToInt0(NumberBeforeMarker(F(0), 3, kMarkers, ignored));
+}

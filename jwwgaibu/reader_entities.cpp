@@ -1,0 +1,239 @@
+// Selection reader: entity lines, dimensions and coordinate lines, and the
+// reduction of solids whose corners repeat.
+#include <cmath>
+#include <string>
+
+#include "MyFunc.h"
+#include "reader.h"
+
+void TJwwReader::EndEntity() {
+    m_.w_Attr = 0;
+    m_.w_IPNo = 0;
+    m_.w_CrvFl = false;
+    m_.w_DimFl = false;
+}
+
+void TJwwReader::Circle(int32_t) {
+    TJwwEntCircle& e = m_.AppendEnt(kEntCirc, m_.EntCirc, m_.EntCircN);
+    e.cx = N(1);
+    e.cy = N(2);
+    e.cr = N(3);
+    EndEntity();
+}
+
+void TJwwReader::Arc(int32_t) {
+    TJwwEntArc& e = m_.AppendEnt(kEntArc, m_.EntArc, m_.EntArcN);
+    e.cx = N(1);
+    e.cy = N(2);
+    e.cr = N(3);
+    e.sa = N(4);
+    e.ea = N(5);
+    e.he = N(6);
+    e.ka = N(7);
+    EndEntity();
+}
+
+// Size and colour come from the text kind in force: one of the ten kinds of
+// the header, or the free size of the last "cn0" line.
+void TJwwReader::FillText(TJwwEntText& t, int32_t code) const {
+    t.no = code;
+    t.cc = m_.w_Mbs;
+    t.cn = m_.w_Mjs;
+    if (t.cn >= 1 && t.cn <= 10) {
+        const TJwwMojisyu& kind = m_.Mojisyu[static_cast<size_t>(t.cn)];
+        t.mw = kind.mw;
+        t.mh = kind.mh;
+        t.md = kind.md;
+        t.att.Col = kind.mc;
+    } else {
+        t.mw = m_.w_MjsW;
+        t.mh = m_.w_MjsH;
+        t.md = m_.w_MjsD;
+        t.att.Col = m_.w_MjsC;
+    }
+    t.x1 = N(1);
+    t.y1 = N(2);
+    t.x2 = N(3);
+    t.y2 = N(4);
+    t.fo = m_.w_Font;
+    t.st = F(5);
+}
+
+// A text line; after "msg", a "cs" line is the figure of a dimension whose line
+// is waiting in EntSunLine.
+void TJwwReader::Text(int32_t code) {
+    if (m_.w_DimFl && code == kDimTextNo) {
+        TJwwEntDim& d = m_.AppendEnt(kEntDim, m_.EntDim, m_.EntDimN);
+        d.lin = m_.EntSunLine;
+        d.lin.CrvNo = 0;
+        m_.SetEntAttr(d.txt.att);
+        FillText(d.txt, kDimTextNo);
+    } else {
+        TJwwEntText& t = m_.AppendEnt(kEntText, m_.EntText, m_.EntTextN);
+        FillText(t, code);
+    }
+    EndEntity();
+}
+
+void TJwwReader::Point(int32_t) {
+    TJwwEntPnt& e = m_.AppendEnt(kEntPnt, m_.EntPnt, m_.EntPntN);
+    e.px = N(1);
+    e.py = N(2);
+    e.att.Col = m_.w_PtCol;
+    EndEntity();
+}
+
+void TJwwReader::Mark(int32_t) {
+    TJwwEntMark& e = m_.AppendEnt(kEntMark, m_.EntMark, m_.EntMarkN);
+    e.px = N(1);
+    e.py = N(2);
+    e.bai = N(3);
+    e.ang = N(4);
+    e.cod = I(5);
+    e.att.Col = m_.w_PtCol;
+    EndEntity();
+}
+
+void TJwwReader::Block(int32_t) {
+    TJwwEntBlk& e = m_.AppendEnt(kEntBlk, m_.EntBlk, m_.EntBlkN);
+    e.px = N(1);
+    e.py = N(2);
+    e.nam = F(3);
+    EndEntity();
+}
+
+void TJwwReader::AddSolid2(double x1, double y1, double x2, double y2) {
+    TJwwEntSld2& e = m_.AppendEnt(kEntSld2, m_.EntSld2, m_.EntSld2N);
+    e.Color = m_.w_SlCol;
+    e.x1 = x1;
+    e.y1 = y1;
+    e.x2 = x2;
+    e.y2 = y2;
+}
+
+void TJwwReader::AddSolid3(double x1, double y1, double x2, double y2, double x3, double y3) {
+    TJwwEntSld3& e = m_.AppendEnt(kEntSld3, m_.EntSld3, m_.EntSld3N);
+    e.Color = m_.w_SlCol;
+    e.x1 = x1;
+    e.y1 = y1;
+    e.x2 = x2;
+    e.y2 = y2;
+    e.x3 = x3;
+    e.y3 = y3;
+}
+
+void TJwwReader::Solid2(int32_t) {
+    AddSolid2(N(1), N(2), N(3), N(4));
+    EndEntity();
+}
+
+namespace {
+struct Pt {
+    double x, y;
+};
+
+bool Same(Pt a, Pt b) {
+    return std::fabs(a.x - b.x) <= 1e-12 && std::fabs(a.y - b.y) <= 1e-12;
+}
+}  // namespace
+
+// "sl" with three points: a repeated corner leaves a two-point solid.
+void TJwwReader::Solid3Points(int32_t) {
+    const Pt p1{N(1), N(2)}, p2{N(3), N(4)}, p3{N(5), N(6)};
+    if (Same(p1, p2)) {
+        AddSolid2(p1.x, p1.y, p3.x, p3.y);
+    } else if (Same(p2, p3)) {
+        AddSolid2(p1.x, p1.y, p2.x, p2.y);
+    } else {
+        AddSolid3(p1.x, p1.y, p2.x, p2.y, p3.x, p3.y);
+    }
+    EndEntity();
+}
+
+// "sl" with four points: repeated corners leave the smaller solid that
+// remains; the first case that applies wins.
+void TJwwReader::Solid4Points(int32_t) {
+    const Pt p1{N(1), N(2)}, p2{N(3), N(4)}, p3{N(5), N(6)}, p4{N(7), N(8)};
+    if (Same(p1, p2) && Same(p1, p3)) {
+        AddSolid2(p1.x, p1.y, p4.x, p4.y);
+    } else if (Same(p2, p3) && Same(p2, p4)) {
+        AddSolid2(p1.x, p1.y, p2.x, p2.y);
+    } else if (Same(p1, p2) && Same(p3, p4)) {
+        AddSolid2(p1.x, p1.y, p3.x, p3.y);
+    } else if (Same(p4, p1) || Same(p4, p2) || Same(p4, p3)) {
+        AddSolid3(p1.x, p1.y, p2.x, p2.y, p3.x, p3.y);
+    } else if (Same(p3, p1) || Same(p3, p2)) {
+        AddSolid3(p1.x, p1.y, p2.x, p2.y, p4.x, p4.y);
+    } else if (Same(p2, p1)) {
+        AddSolid3(p1.x, p1.y, p3.x, p3.y, p4.x, p4.y);
+    } else {
+        TJwwEntSld4& e = m_.AppendEnt(kEntSld4, m_.EntSld4, m_.EntSld4N);
+        e.Color = m_.w_SlCol;
+        e.x1 = p1.x;
+        e.y1 = p1.y;
+        e.x2 = p2.x;
+        e.y2 = p2.y;
+        e.x3 = p3.x;
+        e.y3 = p3.y;
+        e.x4 = p4.x;
+        e.y4 = p4.y;
+    }
+    EndEntity();
+}
+
+// "sc" and "se": circular solids whose last value is a whole-number flag.
+void TJwwReader::SolidC(int32_t kind) {
+    const bool isC = kind == kEntSldC;
+    TJwwEntSldC& e = isC ? m_.AppendEnt(kEntSldC, m_.EntSldC, m_.EntSldCN)
+                         : m_.AppendEnt(kEntSldE, m_.EntSldE, m_.EntSldEN);
+    e.Color = m_.w_SlCol;
+    e.cx = N(1);
+    e.cy = N(2);
+    e.cr = N(3);
+    e.he = N(4);
+    e.ka = N(5);
+    e.sa = N(6);
+    e.da = N(7);
+    e.fl = I(8);
+    EndEntity();
+}
+
+// "so" and "sg": circular solids with an inner radius.
+void TJwwReader::SolidD(int32_t kind) {
+    const bool isO = kind == kEntSldO;
+    TJwwEntSldD& e = isO ? m_.AppendEnt(kEntSldO, m_.EntSldO, m_.EntSldON)
+                         : m_.AppendEnt(kEntSldG, m_.EntSldG, m_.EntSldGN);
+    e.Color = m_.w_SlCol;
+    e.cx = N(1);
+    e.cy = N(2);
+    e.cr = N(3);
+    e.he = N(4);
+    e.ka = N(5);
+    e.sa = N(6);
+    e.da = N(7);
+    e.ri = N(8);
+    EndEntity();
+}
+
+// Four fields that no keyword took: a line, a polyline member, or the line of
+// a pending dimension. A keyword in field 0 reads as 0 like any other text.
+void TJwwReader::Coordinates(int32_t) {
+    if (m_.w_DimFl) {
+        TJwwEntLine& line = m_.EntSunLine;
+        m_.SetEntAttr(line.att);
+        line.CrvNo = 0;
+        line.x1 = N(0);
+        line.y1 = N(1);
+        line.x2 = N(2);
+        line.y2 = N(3);
+    } else {
+        TJwwEntLine& line = m_.AppendEnt(kEntLine, m_.EntLine, m_.EntLineN);
+        line.CrvNo = m_.w_CrvFl ? m_.w_CrvNo : 0;
+        line.x1 = N(0);
+        line.y1 = N(1);
+        line.x2 = N(2);
+        line.y2 = N(3);
+    }
+    m_.w_Attr = 0;
+    m_.w_IPNo = 0;
+}

@@ -1,0 +1,159 @@
+// The keyword table of the selection reader: which line goes to which handler,
+// tried in order, the first match winning.
+#include <array>
+#include <vector>
+
+#include "MyFunc.h"
+#include "reader.h"
+
+namespace {
+enum class Match : uint8_t {
+    Anywhere,  // the key occurs somewhere in field 0
+    Exact,     // field 0 is the key
+    Prefix,    // field 0 begins with the key
+    Any,       // every line
+};
+
+constexpr int32_t kNoMax = TJwwFields::kMaxFields;
+
+struct Rule {
+    Match match;
+    std::u16string_view key;
+    int32_t minFields;  // n must lie in [minFields, maxFields]
+    int32_t maxFields;
+    TJwwReader::Handler run;
+    int32_t arg;
+};
+
+using R = TJwwReader;
+
+// A keyword whose field count does not fit falls through to later rules; a
+// line that matches none is ignored. Order matters: "lgn" before "lg", "cn$"
+// before "cn", and every keyword before the four-field coordinate line.
+// clang-format off
+constexpr Rule kRules[] = {
+    {Match::Anywhere, u"file=", 1, kNoMax, &R::File, 0},
+    {Match::Exact, u"hk",    2, kNoMax, &R::Jikukaku, 0},
+    {Match::Exact, u"hs",   17, kNoMax, &R::LGrpScale, 0},
+    {Match::Exact, u"hzs",   3, kNoMax, &R::ZumenSize, 0},
+    {Match::Exact, u"hcw",  11, kNoMax, &R::MojisyuRow, 0},
+    {Match::Exact, u"hch",  11, kNoMax, &R::MojisyuRow, 1},
+    {Match::Exact, u"hcd",  11, kNoMax, &R::MojisyuRow, 2},
+    {Match::Exact, u"hcc",  11, kNoMax, &R::MojisyuRow, 3},
+    {Match::Exact, u"bz",    1, kNoMax, &R::Zusun, 0},
+    {Match::Exact, u"hn",    5, kNoMax, &R::Area, 0},
+    {Match::Exact, u"hrgb",  9, kNoMax, &R::Rgb, 0},
+    {Match::Prefix, u"lgn",  1, kNoMax, &R::LGrpName, 0},
+    {Match::Prefix, u"lyn",  1, kNoMax, &R::LayName, 0},
+    {Match::Prefix, u"lg",   1, kNoMax, &R::LGrp, 0},
+    {Match::Prefix, u"ly",   1, kNoMax, &R::Lay, 0},
+    {Match::Prefix, u"lc",   1, kNoMax, &R::Col, 0},
+    {Match::Prefix, u"lt",   1, kNoMax, &R::Ltp, 0},
+    {Match::Prefix, u"lw",   1, kNoMax, &R::Wid, 0},
+    {Match::Prefix, u"cn$",  1, kNoMax, &R::Font, 0},
+    {Match::Prefix, u"cn",   1, kNoMax, &R::Mjs, 0},
+    {Match::Prefix, u"cc",   1, kNoMax, &R::Mbs, 0},
+    {Match::Exact, u"z1",    1, kNoMax, &R::AttrBit, 1},
+    {Match::Exact, u"z2",    1, kNoMax, &R::AttrBit, 2},
+    {Match::Exact, u"z3",    1, kNoMax, &R::AttrBit, 4},
+    {Match::Exact, u"z4",    1, kNoMax, &R::AttrBit, 8},
+    {Match::Exact, u"z5",    1, kNoMax, &R::AttrBit, 16},
+    {Match::Prefix, u"pn",   1, kNoMax, &R::PtCol, 0},
+    {Match::Exact, u"pl",    1, kNoMax, &R::PLine, 0},
+    {Match::Exact, u"msg",   1, kNoMax, &R::Msg, 0},
+    {Match::Exact, u"#",     1, kNoMax, &R::EndSequence, 0},
+    {Match::Prefix, u"hp",   3, kNoMax, &R::IndPoint, 0},
+    {Match::Prefix, u"hhp",  1, kNoMax, &R::IPNo, 0},
+    {Match::Exact, u"ci",    4, 4,      &R::Circle, 0},
+    {Match::Exact, u"ci",    8, kNoMax, &R::Arc, 0},
+    {Match::Exact, u"ch",    6, kNoMax, &R::Text, 0},
+    {Match::Exact, u"cv",    6, kNoMax, &R::Text, 1},
+    {Match::Exact, u"cs",    6, kNoMax, &R::Text, 2},
+    {Match::Exact, u"cr",    6, kNoMax, &R::Text, 3},
+    {Match::Exact, u"co",    6, kNoMax, &R::Text, 4},
+    {Match::Exact, u"cp",    6, kNoMax, &R::Text, 5},
+    {Match::Exact, u"ct",    6, kNoMax, &R::Text, 6},
+    {Match::Exact, u"ck",    6, kNoMax, &R::Text, 7},
+    {Match::Exact, u"cz",    6, kNoMax, &R::Text, 8},
+    {Match::Exact, u"c2",    6, kNoMax, &R::Text, 9},
+    {Match::Exact, u"pt",    3, 3,      &R::Point, 0},
+    {Match::Exact, u"pt",    6, kNoMax, &R::Mark, 0},
+    {Match::Exact, u"BL",    4, kNoMax, &R::Block, 0},
+    {Match::Exact, u"sl",    5, 5,      &R::Solid2, 0},
+    {Match::Exact, u"sl",    7, 7,      &R::Solid3Points, 0},
+    {Match::Exact, u"sl",    9, kNoMax, &R::Solid4Points, 0},
+    {Match::Exact, u"sc",    9, kNoMax, &R::SolidC, kEntSldC},
+    {Match::Exact, u"se",    9, kNoMax, &R::SolidC, kEntSldE},
+    {Match::Exact, u"so",    9, kNoMax, &R::SolidD, kEntSldO},
+    {Match::Exact, u"sg",    9, kNoMax, &R::SolidD, kEntSldG},
+    {Match::Any, u"",        4, 4,      &R::Coordinates, 0},
+};
+// clang-format on
+
+static_assert(kRules[0].key == u"file=" && kRules[std::size(kRules) - 1].match == Match::Any);
+
+bool Matches(const Rule& rule, std::u16string_view f0, int32_t n) {
+    if (n < rule.minFields || n > rule.maxFields) return false;
+    switch (rule.match) {
+        case Match::Anywhere:
+            return f0.find(rule.key) != std::u16string_view::npos;
+        case Match::Exact:
+            return f0 == rule.key;
+        case Match::Prefix:
+            return f0.starts_with(rule.key);
+        case Match::Any:
+            return true;
+    }
+    return false;
+}
+
+// Most lines of a large file are coordinate lines that no keyword can match.
+// For each leading ASCII character, the rules worth trying, in table order:
+// those whose key starts with it, and those that match without a leading key.
+class RuleIndex {
+  public:
+    RuleIndex() {
+        for (size_t i = 0; i < std::size(kRules); ++i) {
+            const Rule& rule = kRules[i];
+            const bool unkeyed = rule.match == Match::Anywhere || rule.match == Match::Any;
+            for (size_t c = 0; c < byFirst_.size(); ++c) {
+                if (unkeyed || rule.key[0] == c) byFirst_[c].push_back(static_cast<uint8_t>(i));
+            }
+            if (unkeyed) others_.push_back(static_cast<uint8_t>(i));
+        }
+    }
+    const std::vector<uint8_t>& For(std::u16string_view f0) const {
+        return !f0.empty() && f0[0] < byFirst_.size() ? byFirst_[f0[0]] : others_;
+    }
+
+  private:
+    std::array<std::vector<uint8_t>, 128> byFirst_;
+    std::vector<uint8_t> others_;  // a non-ASCII or empty field 0
+};
+}  // namespace
+
+void TJwwReader::Dispatch() {
+    if (f_.Blank()) return;
+    static const RuleIndex index;
+    const std::u16string_view f0 = F(0);
+    for (const uint8_t i : index.For(f0)) {
+        const Rule& rule = kRules[i];
+        if (Matches(rule, f0, n())) {
+            (this->*rule.run)(rule.arg);
+            return;
+        }
+    }
+}
+
+double TJwwReader::N(int32_t k) const {
+    return StrToFloat0(F(k));
+}
+
+int32_t TJwwReader::I(int32_t k) const {
+    return StrToInt0(F(k));
+}
+
+std::u16string_view TJwwReader::After(size_t skip) const {
+    const std::u16string_view f0 = F(0);
+    return skip < f0.size() ? f0.substr(skip) : std::u16string_view{};
+}

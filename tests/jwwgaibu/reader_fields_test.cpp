@@ -1,0 +1,89 @@
+// Splitting a selection line into fields: separators, the quote and the equals
+// sign, control characters and the 400-field limit.
+#include "reader_fields.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/u8.h"
+
+namespace {
+
+std::vector<std::u16string> SplitToVector(std::u16string line) {
+    TJwwFields f;
+    f.Split(line);
+    std::vector<std::u16string> out;
+    for (int k = 0; k < f.Count(); ++k) out.emplace_back(f[k]);
+    return out;
+}
+
+std::string Show(const std::vector<std::u16string>& fields) {
+    std::string s;
+    for (const auto& f : fields) s += "[" + U8(f) + "]";
+    return s;
+}
+
+TEST(ReaderFields, Table) {
+    const struct {
+        std::u16string line;
+        std::vector<std::u16string> fields;
+    } cases[] = {
+        {u"", {u""}},
+        {u"   \t ", {u""}},
+        {u"ci 1 2 3", {u"ci", u"1", u"2", u"3"}},
+        // A separator after the last value opens an empty field that counts.
+        {u"ci 1 2 3 ", {u"ci", u"1", u"2", u"3", u""}},
+        {u"  0\t0   100  0", {u"0", u"0", u"100", u"0"}},
+        {u"hcc      6      6", {u"hcc", u"6", u"6"}},
+        // The first quote is dropped and ends splitting; later quotes stay.
+        {u"ch 1 2 3 4 \"a  b \"c\" ", {u"ch", u"1", u"2", u"3", u"4", u"a  b \"c\" "}},
+        {u"ch 1 2 3 4 a b", {u"ch", u"1", u"2", u"3", u"4", u"a", u"b"}},
+        {u"ch 1 2 3 4 \"", {u"ch", u"1", u"2", u"3", u"4", u""}},
+        // The quote inside a keyword keeps the rest in field 0.
+        {u"cn\"$ＭＳ ゴシック", {u"cn$ＭＳ ゴシック"}},
+        // The equals sign stays and ends splitting too.
+        {u"file=C:\\a b\\c d.jww", {u"file=C:\\a b\\c d.jww"}},
+        {u"x y=1 2 \"3", {u"x", u"y=1 2 \"3"}},
+        // Control characters are dropped, a tab after the quote included.
+        {u"c\x01i 1\x1F 2", {u"ci", u"1", u"2"}},
+        {u"ch 0 0 1 0 \"a\tb\x7F", {u"ch", u"0", u"0", u"1", u"0", u"ab\x7F"}},
+        {std::u16string(u"a\0b c", 5), {u"ab", u"c"}},
+        // Full-width blanks belong to the field.
+        {u"lgn 平面\u3000図", {u"lgn", u"平面\u3000図"}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(SplitToVector(c.line), c.fields)
+            << "line [" << U8(c.line) << "] gave " << Show(SplitToVector(c.line));
+    }
+}
+
+TEST(ReaderFields, BlankLinesAreRecognised) {
+    for (std::u16string line : {u"", u" ", u"\t\t", u"\x01\x02"}) {
+        TJwwFields f;
+        f.Split(line);
+        EXPECT_TRUE(f.Blank()) << U8(line);
+    }
+    std::u16string quoted = u"\"";
+    TJwwFields f;
+    f.Split(quoted);
+    EXPECT_TRUE(f.Blank());  // a lone quote leaves nothing either
+    std::u16string word = u"bz";
+    f.Split(word);
+    EXPECT_FALSE(f.Blank());
+}
+
+TEST(ReaderFields, AtMostFourHundredFieldsAndTheRestIsIgnored) {
+    std::u16string line = u"hrgb";
+    for (int k = 1; k < 1000; ++k) line += u" " + std::u16string(1, u'0' + k % 10);
+    TJwwFields f;
+    f.Split(line);
+    EXPECT_EQ(f.Count(), TJwwFields::kMaxFields);
+    EXPECT_EQ(f[0], u"hrgb");
+    EXPECT_EQ(f[399], u"9");
+    EXPECT_EQ(f[400], u"");  // out of range reads as empty
+    EXPECT_EQ(f[-1], u"");
+}
+
+}  // namespace

@@ -1,0 +1,105 @@
+// Reading selection files: the three encodings, golden model, and files that
+// are missing, unreadable or malformed.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "JwwGaibu.h"
+#include "model_dump.h"
+#include "model_probe.h"
+#include "platform/os.h"
+#include "support/u8.h"
+
+namespace {
+
+const std::string kData = KW62_TEST_DATA;
+
+std::u16string DataPath(const std::string& name) {
+    return platform::FromUtf8(kData + "/" + name);
+}
+
+std::string ReadText(const std::string& path) {
+    std::ifstream in(std::filesystem::u8path(path), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Compares with a golden file; on a mismatch writes <golden>.new for review.
+void ExpectGolden(const std::string& actual, const std::string& golden) {
+    const std::string path = kData + "/" + golden;
+    const std::string expected = ReadText(path);
+    if (actual != expected) {
+        std::ofstream(std::filesystem::u8path(path + ".new"), std::ios::binary) << actual;
+    }
+    EXPECT_EQ(actual, expected) << "see " << path << ".new";
+}
+
+// Every encoding of the same selection gives the same model; only MojiCode
+// tells UTF-8 apart.
+TEST(ReaderFile, ThreeEncodingsGiveTheGoldenModel) {
+    const struct {
+        const char* file;
+        bool utf8;
+    } cases[] = {
+        {"selection_cp932.txt", false},
+        {"selection_utf8bom.txt", true},
+        {"selection_utf16le.txt", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        TJGdata m;
+        EXPECT_TRUE(m.OpenTempFile(DataPath(c.file)));
+        EXPECT_EQ(m.MojiCode, c.utf8);
+        m.MojiCode = false;
+        ExpectGolden(DumpModel(m), "selection_basic.model");
+    }
+}
+
+// The points a reader of the golden file would check first, spelled out.
+TEST(ReaderFile, Cp932FileKeepsTheCharactersThatShiftJisWouldChange) {
+    TJGdata m;
+    ASSERT_TRUE(m.OpenTempFile(DataPath("selection_cp932.txt")));
+    EXPECT_EQ(m.ZumenFile, u"C:\\jww\\図面 第1版.jww") << U8(m.ZumenFile);
+    ASSERT_GE(m.EntTextN, 2);
+    EXPECT_EQ(m.EntText[0].st, u"寸法 1,234.5mm ㎡") << U8(m.EntText[0].st);
+    // 0x817C is the full-width hyphen-minus, 0x955C and 0x835C end in the byte
+    // of the backslash, and 0x8740 is from the NEC row.
+    EXPECT_EQ(m.EntText[1].st, u"①\uFF0D２ 表示ソフト\\") << U8(m.EntText[1].st);
+    // The name follows the keyword after a blank, which it keeps.
+    EXPECT_EQ(m.LGrpName[1], u" 平面図　①") << U8(m.LGrpName[1]);
+    EXPECT_EQ(m.CurFont, u"ＭＳ ゴシック") << U8(m.CurFont);
+}
+
+TEST(ReaderFile, MissingOrUnreadableFilesLeaveTheDefaults) {
+    const std::string dir = ::testing::TempDir() + "kw62_reader_dir";
+    std::filesystem::create_directories(std::filesystem::u8path(dir));
+    const std::u16string paths[] = {
+        DataPath("no_such_selection.txt"),
+        platform::FromUtf8(dir),
+        u"",
+    };
+    const std::string pristine = DumpModel(TJGdata());
+    for (const auto& path : paths) {
+        TJGdata m;
+        m.MojiCode = true;
+        EXPECT_FALSE(m.OpenTempFile(path)) << U8(path);
+        EXPECT_FALSE(m.MojiCode);
+        EXPECT_EQ(DumpModel(m), pristine) << U8(path);
+    }
+}
+
+TEST(ReaderFile, FileThatVanishesBeforeItIsReadLeavesTheDefaults) {
+    const std::string path = ::testing::TempDir() + "kw62_vanishing.txt";
+    std::ofstream(std::filesystem::u8path(path), std::ios::binary) << "\xEF\xBB\xBF"
+                                                                      "ci 1 2 3\n";
+    const std::u16string name = platform::FromUtf8(path);
+    platform::testing::BeforeNextRead([&] { platform::RemoveFile(name); });
+    TJGdata m;
+    EXPECT_FALSE(m.OpenTempFile(name));
+    EXPECT_FALSE(m.MojiCode);
+    EXPECT_EQ(m.EntN, 0);
+}
+
+}  // namespace
