@@ -1,0 +1,43 @@
+// The value engine: reads the length a drawing text states and writes a length in one of the 52
+// output styles.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// The dialog's choices that shape an output text (JWWset elements 3 to 6).
+struct UnitOptions {
+    int style = 0;      // 0..kOutputStyleCount-1, the index into the unit list
+    int decimals = 0;   // 0..9
+    int rounding = 0;   // 0 truncate, 1 round up, 2 round half up
+    int keepZeros = 0;  // non-zero keeps the zeros after the decimal point
+};
+
+// Millimetres per unit for a unit text ("mm", "ｃｍ", "′", "尺" ...), matched
+// exactly; 1 for any other text, the empty text included.
+double GetUnitRate(std::u16string_view unit);
+
+// The length that a text states, in millimetres; 0 when it states none. Never
+// fails: unknown words count as millimetres, text around the number adds
+// nothing, numbers in a row add up. A number too large for a double gives
+// infinity, which MakeUnitText refuses like any other overflow.
+double GetMmValue(std::u16string_view text);
+
+// The text of a length in the chosen output style; empty when it cannot be
+// written (a number of 16 or more whole digits, a non-finite length, a compound
+// style whose length rounds to zero, or options out of range).
+std::u16string MakeUnitText(double mm, const UnitOptions& options);
+
+inline constexpr int kOutputStyleCount = 52;
+
+// The unit list item of a style, exactly as the dialog shows it, with its
+// leading full-width space (U+3000); empty for an index out of range.
+std::u16string_view OutputStyleItem(int index);
+
+// The index of the style whose item, without its leading U+3000, is
+// listText ("m", "m・cm・mm", "′-″1/16", "尺寸"); -1 when there is none.
+int FindOutputStyle(std::u16string_view listText);
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+// Feet-and-inch styles: decimal inches ‹3′-3.37″› and inch fractions ‹3′-3 3/8″›.
+#include "format_steps.h"
+
+namespace engine {
+namespace {
+
+constexpr std::u16string_view kFootMark = u"\u2032-";  // prime and hyphen
+constexpr std::u16string_view kInchMark = u"\u2033";   // double prime
+
+// Takes the whole feet off v (inches) and writes them, also when there are none.
+double WriteFeet(double v, std::u16string& out) {
+    const long double feet = std::trunc(v / 12.0L);
+    out += FloatStr(Stored(feet));
+    out += kFootMark;
+    return Stored(v - feet * 12);
+}
+
+}  // namespace
+
+// The rounding acts on the inches left after the feet, so they can read 12
+// (‹0′-12″›): the host's users know this form and their drawings hold it.
+void WriteFeetDecimalInches(const OutputStyle&, double v, const Format& format,
+                            std::u16string& out) {
+    v = WriteFeet(v, out);
+    out += Fixed(RoundStep(v, format), format);
+    out += kInchMark;
+}
+
+// Rounded half up to 1/n inch before anything is split off, whatever the
+// dialog's rounding mode and decimals; the fraction is reduced (4/8 is 1/2).
+void WriteFeetInchFraction(const OutputStyle& style, double v, const Format&, std::u16string& out) {
+    const int n = style.fraction;
+    v = Stored(std::trunc(v * static_cast<long double>(n) + 0.5L) / n);
+    v = WriteFeet(v, out);
+    const long double inches = std::trunc(static_cast<long double>(v));
+    out += FloatStr(Stored(inches));
+    v = Stored(v - inches);
+    // v is a whole number of 1/n steps below one inch (1/n is a power of two,
+    // so v × n is exact). Only an unwritable foot count, whose text the frame
+    // drops, leaves anything else here.
+    const long double steps = std::trunc(v * static_cast<long double>(n));
+    if (steps >= 1 && steps < n) {
+        int count = static_cast<int>(steps);
+        int denominator = n;
+        while (count % 2 == 0) {
+            count /= 2;
+            denominator /= 2;
+        }
+        out += u' ';
+        out += IntStr(count);
+        out += u'/';
+        out += IntStr(denominator);
+    }
+    out += kInchMark;
+}
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+// The arithmetic steps every output style shares: scaling into a unit and the rounding step R.
+#pragma once
+
+#include <cmath>
+#include <string>
+
+#include "MyFunc.h"
+#include "output_styles.h"
+
+namespace engine {
+
+// The options of one MakeUnitText call, with the scale q = 10^decimals.
+struct Format {
+    int decimals;
+    int rounding;  // 0 truncate, 1 round up, 2 round half up
+    int keepZeros;
+    double scale;
+};
+
+// Values pass from step to step as doubles; within a step the arithmetic is
+// x87 extended precision (64-bit significand). Exact decimal boundaries come
+// out as the host's users expect only this way: 1.21 held as 1.2099999... is
+// not rounded up to 1.3 at one decimal.
+inline double Stored(long double x) {
+    return static_cast<double>(x);
+}
+
+// a × m, the length in the unit of a style.
+inline double ToUnit(double a, double m) {
+    return Stored(static_cast<long double>(a) * m);
+}
+
+// The rounding step R(v) on a non-negative value at the kept decimals.
+double RoundStep(double v, const Format& format);
+
+// FixedStr as the styles call it: 15 significant digits at most.
+inline std::u16string Fixed(double v, const Format& format) {
+    return FixedStr(15, format.decimals, format.keepZeros, v);
+}
+
+// The body of each family, appended to out from v, the length in the style's
+// rounding unit. The frame adds the sign and drops a text in exponent form.
+void WriteSingleUnit(const OutputStyle& style, double v, const Format& format, std::u16string& out);
+void WriteCompound(const OutputStyle& style, double v, const Format& format, std::u16string& out);
+void WriteFeetDecimalInches(const OutputStyle& style, double v, const Format& format,
+                            std::u16string& out);
+void WriteFeetInchFraction(const OutputStyle& style, double v, const Format& format,
+                           std::u16string& out);
+
+}  // namespace engine
