@@ -40,7 +40,9 @@ std::u16string MakeUnitText(double mm, const UnitOptions& options) {
     const double v = ToUnit(negative ? -mm : mm, style.multiplier);
     if (!std::isfinite(v)) return {};  // beyond the double range in this unit
 
-    std::u16string text(negative ? u"-" : u"");
+    std::u16string text;
+    text.reserve(32);  // one allocation holds nearly every text
+    if (negative) text.push_back(u'-');
     kBodyWriters[static_cast<size_t>(style.family)](style, v, format, text);
     // An empty body (a compound length that rounds to zero) stays empty, sign
     // or not. A number of 16 or more whole digits comes out in exponent form

@@ -139,6 +139,13 @@ std::u16string FloatStr(double x) {
     if (std::isnan(x)) return u"NAN";
     if (std::isinf(x)) return x < 0 ? u"-INF" : u"INF";
     if (x == 0) return u"0";
+    // Whole numbers below 10^15 (the unit counts of compound lengths) are the
+    // common case, and their 15-digit form is just their digits.
+    if (std::fabs(x) < 1e15 && x == std::trunc(x)) {
+        char whole[20];
+        const auto end = std::to_chars(whole, whole + sizeof whole, static_cast<long long>(x)).ptr;
+        return Widen(whole, end);
+    }
 
     // 15 significant digits, correctly rounded: d.dddddddddddddde±XX
     char buf[32];

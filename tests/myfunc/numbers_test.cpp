@@ -135,6 +135,9 @@ TEST(FloatStr, Table) {
         {-2.5e-7, u"-2.5E-7"},
         {0.1 + 0.2, u"0.3"},
         {12345.678, u"12345.678"},
+        {-42, u"-42"},
+        {-999999999999999, u"-999999999999999"},
+        {-1e15, u"-1E15"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(FloatStr(c.value), c.expected) << c.value;
