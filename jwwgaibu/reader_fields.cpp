@@ -10,6 +10,12 @@ void TJwwFields::Split(std::span<char16_t> line) {
     int32_t field = 0;
     bool splitting = true;
     for (const char16_t c : line) {
+        // Most characters are neither separators, quotes, equals signs nor
+        // control characters.
+        if (c > u'"' && c != u'=') {
+            base[write++] = c;
+            continue;
+        }
         if (splitting) {
             if (c == u' ' || c == u'\t') {
                 if (write == fieldStart) continue;  // runs of separators count once

@@ -3,8 +3,52 @@
 #include "reader_lines.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace {
+// Most of a selection file is plain ASCII between line ends, so the scans for
+// line ends and for bytes of 0x80 and up test eight bytes (four UTF-16 units)
+// at a time. A lane below 0x0E (CR is 0x0D) makes the word "interesting"; the
+// word is then looked at lane by lane.
+constexpr uint64_t BytesBelow0E(uint64_t x) {
+    return (x - 0x0E0E0E0E0E0E0E0EULL) & ~x & 0x8080808080808080ULL;
+}
+constexpr uint64_t UnitsBelow0E(uint64_t x) {
+    return (x - 0x000E000E000E000EULL) & ~x & 0x8000800080008000ULL;
+}
+
+uint64_t Load8(const void* p) {
+    uint64_t word;
+    std::memcpy(&word, p, sizeof word);
+    return word;
+}
+
+bool IsLineEnd(unsigned c) {
+    return c == u'\r' || c == u'\n';
+}
+
+// The end of the line that starts at i: the first CR or LF, or n. ORs every
+// byte before it into high, so high & 0x80 tells a line that is not ASCII.
+size_t ScanBytes(const unsigned char* bytes, size_t i, size_t n, uint64_t& high) {
+    for (; i + 8 <= n; i += 8) {
+        const uint64_t word = Load8(bytes + i);
+        if (BytesBelow0E(word) != 0) break;
+        high |= word;
+    }
+    for (; i < n && !IsLineEnd(bytes[i]); ++i) high |= bytes[i];
+    return i;
+}
+
+// The first CR or LF unit at i or later, or n.
+size_t ScanUnits(const char16_t* text, size_t i, size_t n) {
+    for (; i + 4 <= n; i += 4) {
+        if (UnitsBelow0E(Load8(text + i)) != 0) break;
+    }
+    while (i < n && !IsLineEnd(text[i])) ++i;
+    return i;
+}
+
 size_t UnitSize(platform::TextEncoding encoding) {
     return encoding == platform::TextEncoding::Utf16LE ||
                    encoding == platform::TextEncoding::Utf16BE
@@ -39,10 +83,7 @@ char16_t TJwwLineSource::UnitAt(size_t pos) const {
 size_t TJwwLineSource::SliceEnd(size_t from) const {
     const size_t whole = body_.size() - (body_.size() - from) % unit_;  // whole units only
     if (whole - from <= sliceBytes_) return body_.size();
-    const auto isLineEnd = [&](size_t pos) {
-        const char16_t c = UnitAt(pos);
-        return c == u'\r' || c == u'\n';
-    };
+    const auto isLineEnd = [&](size_t pos) { return IsLineEnd(UnitAt(pos)); };
     // Cut after the last line end within the slice; a line longer than the slice
     // extends it to its own end.
     const size_t limit = from + (sliceBytes_ / unit_) * unit_;
@@ -62,24 +103,84 @@ size_t TJwwLineSource::SliceEnd(size_t from) const {
 bool TJwwLineSource::DecodeNextSlice() {
     if (consumed_ >= body_.size()) return false;
     const size_t end = SliceEnd(consumed_);
-    text_ = platform::DecodeBody(body_.substr(consumed_, end - consumed_), encoding_);
+    const std::string_view slice = body_.substr(consumed_, end - consumed_);
     consumed_ = end;
-    pos_ = 0;
+    lines_.clear();
+    next_ = 0;
+    if (unit_ == 2) {
+        text_ = platform::DecodeBody(slice, encoding_);
+        SplitDecoded(0, text_.size());
+    } else {
+        DecodeMostlyAscii(slice);
+    }
     return true;
 }
 
+// Records the lines of text_[from, to), which ends after a line end or at the
+// end of the file: split at CR LF, CR and LF, a last line without its end
+// counting only when it is not empty.
+void TJwwLineSource::SplitDecoded(size_t from, size_t to) {
+    const char16_t* const text = text_.data();
+    while (from < to) {
+        const size_t end = ScanUnits(text, from, to);
+        lines_.push_back({from, end - from});
+        from = end;
+        if (from < to)
+            from += text[from] == u'\r' && from + 1 < to && text[from + 1] == u'\n' ? 2 : 1;
+    }
+}
+
+// Coordinates and keywords are ASCII, and in UTF-8 and every ANSI code page a
+// line of ASCII bytes decodes to the same code units; widening such lines
+// directly spares the converter most of the file. Lines with other bytes go
+// to the converter whole, runs of them together, so a multi-byte character is
+// never cut.
+void TJwwLineSource::DecodeMostlyAscii(std::string_view slice) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(slice.data());
+    const size_t n = slice.size();
+    // Neither encoding gives more code units than bytes (a four-byte UTF-8
+    // character gives two), so the slice's size is room enough; the converter
+    // of another platform is not trusted with that and may grow the text. The
+    // buffer never shrinks, so it is cleared only when it grows.
+    if (text_.size() < n) text_.resize(n);
+    size_t out = 0;
+    size_t runStart = 0;  // first byte of lines waiting for the converter
+    size_t runEnd = 0;
+    const auto flush = [&] {
+        if (runEnd == runStart) return;
+        const std::u16string decoded =
+            platform::DecodeBody(slice.substr(runStart, runEnd - runStart), encoding_);
+        if (out + decoded.size() > text_.size()) text_.resize(out + decoded.size() + (n - runEnd));
+        std::copy(decoded.begin(), decoded.end(), text_.begin() + static_cast<ptrdiff_t>(out));
+        SplitDecoded(out, out + decoded.size());
+        out += decoded.size();
+    };
+    size_t i = 0;
+    while (i < n) {
+        const size_t lineStart = i;
+        uint64_t high = 0;
+        const size_t contentEnd = ScanBytes(bytes, i, n, high);
+        i = contentEnd;
+        if (i < n) i += bytes[i] == '\r' && i + 1 < n && bytes[i + 1] == '\n' ? 2 : 1;
+        if ((high & 0x8080808080808080ULL) == 0) {
+            flush();
+            runStart = runEnd = i;
+            std::copy(bytes + lineStart, bytes + contentEnd,
+                      text_.begin() + static_cast<ptrdiff_t>(out));
+            lines_.push_back({out, contentEnd - lineStart});
+            out += contentEnd - lineStart;
+        } else {
+            runEnd = i;
+        }
+    }
+    flush();
+}
+
 bool TJwwLineSource::Next(std::span<char16_t>& line) {
-    while (pos_ >= text_.size()) {
+    while (next_ >= lines_.size()) {
         if (!DecodeNextSlice()) return false;
     }
-    const size_t start = pos_;
-    size_t i = start;
-    while (i < text_.size() && text_[i] != u'\r' && text_[i] != u'\n') ++i;
-    line = std::span<char16_t>(text_.data() + start, i - start);
-    if (i < text_.size()) {
-        const bool crlf = text_[i] == u'\r' && i + 1 < text_.size() && text_[i + 1] == u'\n';
-        i += crlf ? 2 : 1;
-    }
-    pos_ = i;
+    const Span& span = lines_[next_++];
+    line = std::span<char16_t>(text_.data() + span.start, span.length);
     return true;
 }

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/text_file.h"
 
@@ -23,7 +24,14 @@ class TJwwLineSource {
     bool Next(std::span<char16_t>& line);
 
   private:
+    struct Span {
+        size_t start;
+        size_t length;
+    };
+
     bool DecodeNextSlice();
+    void DecodeMostlyAscii(std::string_view slice);
+    void SplitDecoded(size_t from, size_t to);
     size_t SliceEnd(size_t from) const;
     char16_t UnitAt(size_t pos) const;
 
@@ -31,7 +39,8 @@ class TJwwLineSource {
     platform::TextEncoding encoding_;
     size_t unit_;  // bytes per code unit of the encoding
     size_t sliceBytes_;
-    size_t consumed_ = 0;  // bytes of body_ already decoded
-    std::u16string text_;  // the decoded slice
-    size_t pos_ = 0;       // next unread unit of text_
+    size_t consumed_ = 0;      // bytes of body_ already decoded
+    std::u16string text_;      // the decoded slice, line ends included or not
+    std::vector<Span> lines_;  // the slice's lines within text_
+    size_t next_ = 0;          // the next line to hand out
 };
