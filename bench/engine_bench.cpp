@@ -1,5 +1,4 @@
-// Throughput of the value engine: texts read per second by GetMmValue, lengths written per second
-// by MakeUnitText in one style of each family.
+// Value engine throughput: texts read by GetMmValue, lengths written by MakeUnitText.
 #include <benchmark/benchmark.h>
 
 #include <cmath>

@@ -1,5 +1,4 @@
-// kw62-cli's front end, apart from the process: arguments in, answers and errors out, an exit
-// status back.
+// kw62-cli apart from the process: arguments in, answers and errors out, an exit status back.
 #pragma once
 
 #include <iosfwd>

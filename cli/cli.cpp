@@ -1,5 +1,4 @@
-// kw62-cli's command line: CLI11 reads the arguments; every usage error becomes one line and
-// status 2.
+// kw62-cli's command line: CLI11 reads it; every usage error is one line and status 2.
 #include "Cli.h"
 
 #include <CLI/CLI.hpp>

@@ -1,5 +1,4 @@
-// `kw62-cli value`: option values, and texts converted one line each from the arguments or standard
-// input.
+// `kw62-cli value`: option values, and each text answered on one line.
 #include "value_command.h"
 
 #include <array>

@@ -1,5 +1,4 @@
-// `kw62-cli value`: the option values it takes and the conversion of texts as the dialog's test
-// button does.
+// `kw62-cli value`: its option values and texts converted as the dialog's test button does.
 #pragma once
 
 #include <iosfwd>

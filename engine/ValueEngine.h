@@ -1,5 +1,4 @@
-// The value engine: reads the length a drawing text states and writes a length in one of the 52
-// output styles.
+// The value engine: lengths read from drawing texts and written in the 52 output styles.
 #pragma once
 
 #include <string>

@@ -9,10 +9,13 @@
 
 namespace engine {
 
+// 0 truncate, 1 round up, 2 round half up.
+inline constexpr int kRoundingModeCount = 3;
+
 // The options of one MakeUnitText call, with the scale q = 10^decimals.
 struct Format {
     int decimals;
-    int rounding;  // 0 truncate, 1 round up, 2 round half up
+    int rounding;
     int keepZeros;
     double scale;
 };

@@ -1,5 +1,4 @@
-// MakeUnitText: the frame all styles share (options, sign, overflow) around the body of the style's
-// family.
+// MakeUnitText: the frame every style shares (options, sign, overflow) around its family's body.
 #include <array>
 #include <cmath>
 
@@ -10,13 +9,14 @@ namespace {
 
 using BodyWriter = void (*)(const OutputStyle&, double, const Format&, std::u16string&);
 
-// By Family.
+// Indexed by Family.
 constexpr std::array<BodyWriter, 4> kBodyWriters = {
     WriteSingleUnit,
     WriteCompound,
     WriteFeetDecimalInches,
     WriteFeetInchFraction,
 };
+static_assert(static_cast<size_t>(Family::FeetInchFraction) == kBodyWriters.size() - 1);
 
 // q = 10^decimals; all ten are exact doubles.
 constexpr std::array<double, 10> kScales = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
@@ -28,8 +28,9 @@ bool InRange(int value, int count) {
 }  // namespace
 
 std::u16string MakeUnitText(double mm, const UnitOptions& options) {
-    if (!InRange(options.style, kOutputStyleCount) || !InRange(options.decimals, kScales.size()) ||
-        !InRange(options.rounding, 3) || !std::isfinite(mm)) {
+    if (!InRange(options.style, kOutputStyleCount) ||
+        !InRange(options.decimals, static_cast<int>(kScales.size())) ||
+        !InRange(options.rounding, kRoundingModeCount) || !std::isfinite(mm)) {
         return {};
     }
     const OutputStyle& style = kOutputStyles[static_cast<size_t>(options.style)];

@@ -25,13 +25,19 @@ struct Substitution {
     char16_t from;
     char16_t to;
 };
+// clang-format off
 constexpr Substitution kSubstitutions[] = {
-    {u'－', u'-'},          {u'ー', u'-'},      {u'　', u' '}, {u'／', u'/'},
-    {u'．', u'.'},          {u'\'', u'\u2032'},  // apostrophe -> prime, the foot mark
-    {u'\u2019', u'\u2032'},                      // right single quotation mark -> prime
-    {u'"', u'\u2033'},                           // double quote -> double prime, the inch mark
-    {u'\u201D', u'\u2033'},                      // right double quotation mark -> double prime
+    {u'－', u'-'},
+    {u'ー', u'-'},            // the long vowel mark, typed for a minus
+    {u'　', u' '},
+    {u'／', u'/'},
+    {u'．', u'.'},
+    {u'\'', u'\u2032'},      // apostrophe: prime, the foot mark
+    {u'\u2019', u'\u2032'},  // right single quotation mark: prime
+    {u'"', u'\u2033'},       // double quote: double prime, the inch mark
+    {u'\u201D', u'\u2033'},  // right double quotation mark: double prime
 };
+// clang-format on
 
 constexpr char16_t Normalised(char16_t c) {
     if (c >= u'０' && c <= u'９') return static_cast<char16_t>(c - u'０' + u'0');

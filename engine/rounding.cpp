@@ -10,7 +10,7 @@ namespace {
 // Truncation adds a thousandth, so a value a hair short of the next step
 // (0.29999... written as 0.3) still reaches it; rounding up adds nine tenths,
 // so a first dropped digit of 1 to 9 counts; half up adds one half.
-constexpr std::array<long double, 3> kAddend = {0.001L, 0.9L, 0.5L};
+constexpr std::array<long double, kRoundingModeCount> kAddend = {0.001L, 0.9L, 0.5L};
 
 }  // namespace
 

@@ -1,5 +1,4 @@
-// GetUnitRate: millimetres per unit for a unit text, by binary search in the spellings sorted at
-// compile time.
+// GetUnitRate: millimetres per unit text, searched in the spellings sorted at compile time.
 #include <algorithm>
 #include <array>
 

@@ -1,5 +1,4 @@
-// The length units the engine knows: exact sizes in millimetres and every spelling the parser
-// accepts.
+// The length units: exact sizes in millimetres and every spelling the parser accepts.
 #pragma once
 
 #include <algorithm>

@@ -1,6 +1,4 @@
-// kw62-cli's entry point on Windows: wide arguments become UTF-8; a console is read and written
-// as UTF-16 so Japanese shows whatever its code page, and pipes and files carry UTF-8 bytes as they
-// are.
+// kw62-cli's entry point on Windows: UTF-16 arguments and console, UTF-8 pipes and files.
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>

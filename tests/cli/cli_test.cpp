@@ -1,5 +1,4 @@
-// kw62-cli's front end: options and their errors, texts from arguments and from standard input,
-// help.
+// kw62-cli: options and their errors, texts from arguments and standard input, help.
 #include "Cli.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,4 @@
-// MakeUnitText: every output style family, the rounding step and the frame (sign, overflow, bad
-// options).
+// MakeUnitText: every style family, the rounding step, the sign, overflow and bad options.
 #include <gtest/gtest.h>
 
 #include <cmath>

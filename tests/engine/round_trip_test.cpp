@@ -1,5 +1,4 @@
-// The formatter and the parser agree: reading back what MakeUnitText wrote gives the length
-// within one step of the last place written, in every style, decimal count and rounding mode.
+// Formatter and parser agree: what MakeUnitText writes reads back within one step.
 #include <gtest/gtest.h>
 
 #include <cmath>
