@@ -45,6 +45,10 @@ class TJGdata {
     void S_Init();
     void S_Comment(const std::u16string& s);
     bool SaveTempFile(const std::u16string& fn);
+    // The bytes SaveTempFile writes: every queued line followed by CR LF ("hq"
+    // for an empty queue), in UTF-8 with its mark when MojiCode, else the ANSI
+    // code page.
+    std::string CommandFileBytes() const;
 
     // ---- attribute commands --------------------------------------------------
     void S_LGrp(int32_t lgrp);

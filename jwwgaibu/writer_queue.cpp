@@ -30,7 +30,7 @@ void TJGdata::S_Comment(const std::u16string& s) {
     SendMem(u"h#" + s);
 }
 
-bool TJGdata::SaveTempFile(const std::u16string& fn) {
+std::string TJGdata::CommandFileBytes() const {
     std::u16string text;
     if (t_MemN == 0) {
         text = u"hq\r\n";
@@ -40,8 +40,11 @@ bool TJGdata::SaveTempFile(const std::u16string& fn) {
             text += u"\r\n";
         }
     }
-    const std::string bytes =
-        MojiCode ? "\xEF\xBB\xBF" + platform::EncodeUtf8(text) : platform::EncodeAnsi(text);
+    if (MojiCode) return "\xEF\xBB\xBF" + platform::EncodeUtf8(text);
+    return platform::EncodeAnsi(text);
+}
+
+bool TJGdata::SaveTempFile(const std::u16string& fn) {
     // Replaced atomically; on failure no file of that name is left for the host.
-    return platform::SaveFileAtomic(fn, bytes);
+    return platform::SaveFileAtomic(fn, CommandFileBytes());
 }

@@ -1,0 +1,55 @@
+// The conversion of the selection: strings first, then the command list.
+#include "conversion.h"
+
+#include "MyFunc.h"
+
+namespace {
+// The dimension attribute ("z3") of a text.
+constexpr int kDimensionAttribute = 4;
+// The longest string the host keeps, in display width; a string of exactly
+// this many units is cut to it so that full-width characters still fit.
+constexpr int kHostStringWidth = 255;
+}  // namespace
+
+std::u16string ConvertString(const std::u16string& s, const engine::UnitOptions& unit) {
+    std::u16string result = s;
+    const double mm = engine::GetMmValue(s);
+    if (mm != 0) {
+        std::u16string text = engine::MakeUnitText(mm, unit);
+        if (!text.empty()) result = std::move(text);
+    }
+    if (LenOf(result) == kHostStringWidth) {
+        int next = 0;
+        result = CopyByWidth(result, 0, kHostStringWidth, next);
+    }
+    return result;
+}
+
+std::vector<StringChange> ConvertStrings(TJGdata& JG, const ConversionChoices& choices) {
+    std::vector<StringChange> changes;
+    const auto convert = [&](std::u16string& st, bool dimension, int index) {
+        std::u16string after = ConvertString(st, choices.unit);
+        if (after == st) return;
+        changes.push_back({dimension, index, st, after});
+        st = std::move(after);
+    };
+    if (choices.texts > 0) {
+        for (int i = 0; i < JG.EntTextN; ++i) {
+            TJwwEntText& text = JG.EntText[static_cast<size_t>(i)];
+            if (choices.texts == 1 && (text.att.Attr & kDimensionAttribute) == 0) continue;
+            convert(text.st, false, i);
+        }
+    }
+    if (choices.dims > 0) {
+        for (int i = 0; i < JG.EntDimN; ++i) convert(JG.EntDim[static_cast<size_t>(i)].txt.st, true, i);
+    }
+    return changes;
+}
+
+void ConvertSelection(TJGdata& JG, const ConversionChoices& choices) {
+    ConvertStrings(JG, choices);
+    JG.SendMem(u"hd");
+    JG.S_EntAll(-1, -1, -1, -1, -1, -1, -1, 0);
+    JG.S_LGrp(JG.CurLGrp);
+    JG.S_Lay(JG.CurLay);
+}

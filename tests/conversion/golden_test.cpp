@@ -1,0 +1,60 @@
+// Golden command lists: each fixture selection converted with a few option
+// sets must give these bytes exactly. A mismatch writes NAME.new beside the
+// golden file for review; each fixture runs again with LF line ends.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "conversion.h"
+#include "platform/os.h"
+
+namespace {
+
+struct Golden {
+    const char* fixture;
+    const char* label;
+    ConversionChoices choices;
+};
+
+const Golden kGoldens[] = {
+    {"selection_cp932.txt", "metres", {2, 1, {3, 2, 2, 0}}},
+    {"selection_cp932.txt", "feet-inch", {1, 1, {31, 0, 0, 0}}},
+    {"selection_utf8bom.txt", "shaku", {2, 1, {48, 1, 1, 1}}},
+    {"selection_utf8bom.txt", "dims-mm", {0, 1, {0, 0, 0, 0}}},
+};
+
+std::u16string DataPath(const std::string& name) { return platform::FromUtf8(KW62_TEST_DATA "/" + name); }
+
+std::string WithLfLineEnds(std::string bytes) {
+    std::string out;
+    for (char c : bytes) {
+        if (c != '\r') out.push_back(c);
+    }
+    return out;
+}
+
+std::string Convert(const std::string& selection, const ConversionChoices& choices) {
+    TJGdata jg;
+    jg.ReadTempBytes(selection);
+    jg.S_Init();
+    ConvertSelection(jg, choices);
+    return jg.CommandFileBytes();
+}
+
+TEST(Golden, CommandListsByteForByte) {
+    for (const Golden& g : kGoldens) {
+        const auto selection = platform::ReadFileBytes(DataPath(g.fixture));
+        ASSERT_TRUE(selection.has_value()) << g.fixture;
+        const std::string goldenName = std::string("golden/") + g.fixture + "." + g.label + ".txt";
+        const std::string actual = Convert(*selection, g.choices);
+        const auto expected = platform::ReadFileBytes(DataPath(goldenName));
+        if (!expected || actual != *expected) {
+            platform::SaveFileAtomic(DataPath(goldenName + ".new"), actual);
+            ADD_FAILURE() << goldenName << " differs; the actual output is in " << goldenName << ".new";
+            continue;
+        }
+        EXPECT_EQ(Convert(WithLfLineEnds(*selection), g.choices), *expected) << g.fixture << " with LF";
+    }
+}
+
+}  // namespace
