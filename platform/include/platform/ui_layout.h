@@ -1,0 +1,35 @@
+// Geometry and keyboard rules shared by every backend: docking, the radio
+// buttons inside a group, keeping a window reachable, access keys, tab order.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "platform/ui.h"
+
+namespace platform::ui {
+
+// Places every child of parent (recursively) in a client area of the given
+// size: Top children stack down from the top, Bottom children up from the
+// bottom, the Client child takes the rest; the others keep their bounds.
+// Docked children of a panel stay inside its 1-pixel raised edge.
+void Layout(Control& parent, int clientWidth, int clientHeight);
+
+// Where the radio button of item index sits inside its group, for a caption
+// font whose lines are textHeight pixels high: a single column that shares
+// the height below the caption evenly.
+Bounds RadioItemBounds(const Bounds& group, int count, int index, int textHeight);
+
+// The window moved just far enough to lie inside workArea (its top-left
+// corner wins when the window is larger than the area).
+Bounds KeepInside(const Bounds& window, const Bounds& workArea);
+
+// The upper-case access key that "&" marks in a caption, or 0; "&&" is a
+// plain ampersand.
+char16_t AccessKey(std::u16string_view caption);
+
+// The controls below root that the Tab key visits, in order: children in the
+// order they were created, depth first.
+std::vector<Control*> TabSequence(Control& root);
+
+}  // namespace platform::ui

@@ -1,0 +1,134 @@
+// The headless toolkit backend: controls are plain objects, and the message
+// box, the beep, the focus and each repaint are recorded for tests.
+#include "platform/ui_headless.h"
+
+#include <utility>
+
+#include "platform/os.h"
+#include "platform/ui_layout.h"
+#include "ui_backend.h"
+
+namespace platform::ui {
+namespace {
+headless::Journal journal;
+std::u16string exeName;
+Control* focused = nullptr;
+
+Form& RootOf(Control& c) {
+    Control* root = &c;
+    while (root->Parent() != nullptr) root = root->Parent();
+    return static_cast<Form&>(*root);
+}
+
+Button* FindButton(Form& form, bool Button::*role) {
+    for (Control* c : TabSequence(form)) {
+        auto* b = c->GetKind() == Kind::Button ? static_cast<Button*>(c) : nullptr;
+        if (b != nullptr && b->*role) return b;
+    }
+    return nullptr;
+}
+}  // namespace
+
+void Backend::Initialize() {}
+void Backend::Pull(Control&) {}
+void Backend::Push(Control&) {}
+void Backend::Move(Form&) {}
+
+void Backend::Destroyed(Control& control) {
+    if (focused == &control) focused = nullptr;
+}
+
+void Backend::Focus(Control& control) {
+    if (!RootOf(control).Closed()) focused = &control;
+}
+
+Control* Backend::Focused(Form& form) {
+    return focused != nullptr && &RootOf(*focused) == &form ? focused : nullptr;
+}
+
+void Backend::Repaint(Control& control) {
+    journal.repaints.push_back({&control, control.text_});
+}
+
+void Backend::Close(Form& form) {
+    if (form.closed_) return;
+    if (form.onClose) form.onClose();
+    form.closed_ = true;
+    if (focused != nullptr && &RootOf(*focused) == &form) focused = nullptr;
+}
+
+// Without a user there is nothing to wait for: the form is shown and closed
+// at once, as if its close box had been clicked.
+int Backend::Run(Application&, Form& form) {
+    headless::Show(form);
+    headless::ClickCloseBox(form);
+    return 0;
+}
+
+void Backend::ShowMessage(std::u16string_view text) {
+    journal.messages.emplace_back(text);
+}
+
+void Backend::Beep(unsigned type) {
+    journal.beeps.push_back(type);
+}
+
+std::u16string Backend::ExeName() {
+    return exeName.empty() ? ExecutablePath() : exeName;
+}
+
+namespace headless {
+
+const Journal& Record() {
+    return journal;
+}
+
+void Reset() {
+    journal = {};
+    exeName.clear();
+    focused = nullptr;
+}
+
+void SetExeName(std::u16string path) {
+    exeName = std::move(path);
+}
+
+void Show(Form& form) {
+    Layout(form, form.clientWidth, form.clientHeight);
+    if (form.onShow) form.onShow();
+    if (form.ActiveControl() == nullptr) {
+        const auto tabs = TabSequence(form);
+        if (!tabs.empty()) tabs.front()->SetFocus();
+    }
+}
+
+void PressEnter(Form& form) {
+    Control* f = form.ActiveControl();
+    Button* b = f != nullptr && f->GetKind() == Kind::Button ? static_cast<Button*>(f)
+                                                             : FindButton(form, &Button::isDefault);
+    if (b != nullptr) b->Click();
+}
+
+void PressEscape(Form& form) {
+    if (Button* b = FindButton(form, &Button::isCancel)) b->Click();
+}
+
+bool PressAlt(Form& form, char16_t key) {
+    for (Control* c : TabSequence(form)) {
+        if (AccessKey(Backend::Text(*c)) != AccessKey(std::u16string{u'&', key})) continue;
+        if (c->GetKind() == Kind::Button) {
+            static_cast<Button*>(c)->Click();
+        } else {
+            c->SetFocus();
+        }
+        return true;
+    }
+    return false;
+}
+
+void ClickCloseBox(Form& form) {
+    form.Close();
+}
+
+}  // namespace headless
+}  // namespace platform::ui

@@ -1,0 +1,387 @@
+// The Win32 toolkit backend: the message loop, the window procedures of the
+// form and its panels (each message goes to one small function), and the
+// backend calls the portable controls make.
+#include <windows.h>
+// commctrl.h needs the types of windows.h first.
+#include <commctrl.h>
+
+#include "platform/os.h"
+#include "platform/ui_layout.h"
+#include "ui_backend.h"
+#include "ui_native_win.h"
+
+namespace platform::ui {
+namespace {
+using win::ControlOf;
+using win::HandleOf;
+
+HWND lastFocus = nullptr;  // given back to the form when it is activated again
+
+const wchar_t* W(const std::u16string& s) {
+    return reinterpret_cast<const wchar_t*>(s.c_str());
+}
+
+std::u16string WindowText(HWND h) {
+    std::u16string text(static_cast<size_t>(GetWindowTextLengthW(h)) + 1, u'\0');
+    const int n =
+        GetWindowTextW(h, reinterpret_cast<wchar_t*>(text.data()), static_cast<int>(text.size()));
+    text.resize(n > 0 ? static_cast<size_t>(n) : 0);
+    return text;
+}
+
+Button* FindButton(Form& form, bool Button::*role) {
+    for (Control* c : TabSequence(form)) {
+        auto* b = c->GetKind() == Kind::Button ? static_cast<Button*>(c) : nullptr;
+        if (b != nullptr && b->*role) return b;
+    }
+    return nullptr;
+}
+
+// The push button with the focus is the one Enter presses; with the focus
+// anywhere else, the form's default button is.
+void MarkDefaultButton(Form& form, HWND focus) {
+    Control* focused = ControlOf(focus);
+    const bool onButton = focused != nullptr && focused->GetKind() == Kind::Button;
+    for (Control* c : TabSequence(form)) {
+        if (c->GetKind() != Kind::Button) continue;
+        const bool isDefault = onButton ? c == focused : static_cast<Button*>(c)->isDefault;
+        SendMessageW(HandleOf(*c), BM_SETSTYLE, isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, TRUE);
+    }
+}
+
+LRESULT OnCommand(Form& form, int id, int code, HWND from) {
+    Control* c = ControlOf(from);
+    Button* pressed = nullptr;
+    if (id == IDOK) {
+        pressed = FindButton(form, &Button::isDefault);
+    } else if (id == IDCANCEL) {
+        pressed = FindButton(form, &Button::isCancel);
+    } else if (c != nullptr && c->GetKind() == Kind::Button) {
+        pressed = static_cast<Button*>(c);
+    }
+    if (code == BN_SETFOCUS || code == BN_KILLFOCUS) {
+        MarkDefaultButton(form, GetFocus());
+    } else if (code == BN_CLICKED && pressed != nullptr) {
+        pressed->Click();
+    }
+    return 0;
+}
+
+LRESULT OnControlColor(HWND control, HDC dc) {
+    Control* c = ControlOf(control);
+    const COLORREF color = c != nullptr ? win::BackgroundOf(*c) : GetSysColor(COLOR_BTNFACE);
+    SetBkColor(dc, color);
+    return reinterpret_cast<LRESULT>(win::BrushFor(color));
+}
+
+LRESULT OnEraseBackground(HWND hwnd, HDC dc) {
+    Control* c = ControlOf(hwnd);
+    RECT r{};
+    GetClientRect(hwnd, &r);
+    FillRect(dc, &r, win::BrushFor(c != nullptr ? win::BackgroundOf(*c) : 0));
+    return 1;
+}
+
+// A panel's raised edge, one pixel wide.
+LRESULT OnPanelPaint(HWND hwnd) {
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(hwnd, &ps);
+    RECT r{};
+    GetClientRect(hwnd, &r);
+    DrawEdge(dc, &r, BDR_RAISEDINNER, BF_RECT);
+    EndPaint(hwnd, &ps);
+    return 0;
+}
+
+// The dialog manager asks the form to move the focus: to the window given,
+// or to the next (or previous) tab stop. A radio group takes the focus on its
+// selected button.
+LRESULT OnNextControl(HWND form, WPARAM target, bool direct) {
+    HWND next =
+        direct ? reinterpret_cast<HWND>(target) : GetNextDlgTabItem(form, GetFocus(), target != 0);
+    Control* c = ControlOf(next);
+    if (!direct && c != nullptr && c->GetKind() == Kind::RadioGroup) {
+        c->SetFocus();
+    } else if (next != nullptr) {
+        SetFocus(next);
+    }
+    return 0;
+}
+
+LRESULT OnActivate(Form& form, bool active) {
+    if (!active) {
+        HWND focus = GetFocus();
+        if (focus != nullptr && IsChild(HandleOf(form), focus)) lastFocus = focus;
+        return 0;
+    }
+    if (lastFocus != nullptr && IsWindow(lastFocus)) {
+        SetFocus(lastFocus);
+    } else {
+        const auto tabs = TabSequence(form);
+        if (!tabs.empty()) tabs.front()->SetFocus();
+    }
+    return 0;
+}
+
+LRESULT OnClose(Form& form) {
+    Backend::Close(form);
+    return 0;
+}
+
+LRESULT OnDestroy(Form& form) {
+    win::ForgetWindows(form);
+    lastFocus = nullptr;
+    PostQuitMessage(0);
+    return 0;
+}
+
+LRESULT CALLBACK FormProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    Control* c = ControlOf(hwnd);
+    if (c == nullptr || c->GetKind() != Kind::Form) return DefWindowProcW(hwnd, msg, wp, lp);
+    Form& form = *static_cast<Form*>(c);
+    switch (msg) {
+        case WM_COMMAND:
+            return OnCommand(form, LOWORD(wp), HIWORD(wp), reinterpret_cast<HWND>(lp));
+        case WM_CTLCOLORSTATIC:
+        case WM_CTLCOLORBTN:
+            return OnControlColor(reinterpret_cast<HWND>(lp), reinterpret_cast<HDC>(wp));
+        case WM_ERASEBKGND:
+            return OnEraseBackground(hwnd, reinterpret_cast<HDC>(wp));
+        case WM_SIZE:
+            win::ApplyLayout(form);
+            return 0;
+        case WM_NEXTDLGCTL:
+            return OnNextControl(hwnd, wp, LOWORD(lp) != 0);
+        case WM_ACTIVATE:
+            return OnActivate(form, LOWORD(wp) != WA_INACTIVE);
+        case WM_CLOSE:
+            return OnClose(form);
+        case WM_DESTROY:
+            return OnDestroy(form);
+        default:
+            return DefWindowProcW(hwnd, msg, wp, lp);
+    }
+}
+
+// Panels pass their children's notifications on to the form.
+LRESULT CALLBACK PanelProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    switch (msg) {
+        case WM_COMMAND:
+        case WM_CTLCOLORSTATIC:
+        case WM_CTLCOLORBTN:
+            return SendMessageW(GetAncestor(hwnd, GA_ROOT), msg, wp, lp);
+        case WM_ERASEBKGND:
+            return OnEraseBackground(hwnd, reinterpret_cast<HDC>(wp));
+        case WM_PAINT:
+            return OnPanelPaint(hwnd);
+        default:
+            return DefWindowProcW(hwnd, msg, wp, lp);
+    }
+}
+
+void RegisterClasses() {
+    HINSTANCE instance = GetModuleHandleW(nullptr);
+    WNDCLASSEXW form{};
+    form.cbSize = sizeof form;
+    form.lpfnWndProc = FormProc;
+    form.hInstance = instance;
+    form.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
+    form.lpszClassName = win::kFormClass;
+    // The icon the resource file names MAINICON, at both sizes the system shows.
+    form.hIcon =
+        static_cast<HICON>(LoadImageW(instance, L"MAINICON", IMAGE_ICON,
+                                      GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON), 0));
+    form.hIconSm = static_cast<HICON>(LoadImageW(instance, L"MAINICON", IMAGE_ICON,
+                                                 GetSystemMetrics(SM_CXSMICON),
+                                                 GetSystemMetrics(SM_CYSMICON), 0));
+    RegisterClassExW(&form);
+    WNDCLASSEXW panel{};
+    panel.cbSize = sizeof panel;
+    panel.style = CS_HREDRAW | CS_VREDRAW;
+    panel.lpfnWndProc = PanelProc;
+    panel.hInstance = instance;
+    panel.hCursor = form.hCursor;
+    panel.lpszClassName = win::kPanelClass;
+    RegisterClassExW(&panel);
+}
+
+// A window whose title bar lies on no monitor (a stored position from a
+// screen that is gone) cannot be reached; it moves onto the nearest one.
+void KeepReachable(HWND hwnd) {
+    RECT r{};
+    GetWindowRect(hwnd, &r);
+    RECT titleBar{r.left, r.top, r.right, r.top + GetSystemMetrics(SM_CYCAPTION)};
+    if (MonitorFromRect(&titleBar, MONITOR_DEFAULTTONULL) != nullptr) return;
+    MONITORINFO info{};
+    info.cbSize = sizeof info;
+    GetMonitorInfoW(MonitorFromRect(&r, MONITOR_DEFAULTTONEAREST), &info);
+    const RECT& w = info.rcWork;
+    const Bounds b = KeepInside({r.left, r.top, r.right - r.left, r.bottom - r.top},
+                                {w.left, w.top, w.right - w.left, w.bottom - w.top});
+    SetWindowPos(hwnd, nullptr, b.left, b.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+}  // namespace
+
+void Backend::Initialize() {
+    INITCOMMONCONTROLSEX icc{sizeof icc, ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&icc);
+    RegisterClasses();
+}
+
+// Native windows go with their form's window, before the controls do.
+void Backend::Destroyed(Control&) {}
+
+void Backend::Pull(Control& c) {
+    HWND h = HandleOf(c);
+    if (h == nullptr) return;
+    switch (c.GetKind()) {
+        case Kind::RadioGroup: {
+            const auto& radios = win::RadioButtons(c);
+            c.itemIndex_ = -1;
+            for (size_t i = 0; i < radios.size(); ++i) {
+                if (SendMessageW(radios[i], BM_GETCHECK, 0, 0) == BST_CHECKED)
+                    c.itemIndex_ = static_cast<int>(i);
+            }
+            break;
+        }
+        case Kind::ComboBox: {
+            const auto sel = SendMessageW(h, CB_GETCURSEL, 0, 0);
+            c.itemIndex_ = sel == CB_ERR ? -1 : static_cast<int>(sel);
+            break;
+        }
+        case Kind::CheckBox:
+            c.checked_ = SendMessageW(h, BM_GETCHECK, 0, 0) == BST_CHECKED;
+            break;
+        case Kind::Edit:
+            c.text_ = WindowText(h);
+            break;
+        case Kind::Form: {
+            auto& form = static_cast<Form&>(c);
+            WINDOWPLACEMENT place{};
+            place.length = sizeof place;
+            RECT r{};
+            if (IsIconic(h) && GetWindowPlacement(h, &place)) {
+                r = place.rcNormalPosition;
+            } else {
+                GetWindowRect(h, &r);
+            }
+            form.left_ = r.left;
+            form.top_ = r.top;
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void Backend::Push(Control& c) {
+    HWND h = HandleOf(c);
+    if (h == nullptr) return;
+    switch (c.GetKind()) {
+        case Kind::RadioGroup: {
+            SetWindowTextW(h, W(c.text_));
+            const auto& radios = win::RadioButtons(c);
+            for (size_t i = 0; i < radios.size(); ++i) {
+                const bool on = static_cast<int>(i) == c.itemIndex_;
+                SendMessageW(radios[i], BM_SETCHECK, on ? BST_CHECKED : BST_UNCHECKED, 0);
+            }
+            break;
+        }
+        case Kind::ComboBox:
+            if (SendMessageW(h, CB_GETCOUNT, 0, 0) != static_cast<LRESULT>(c.items_.size())) {
+                SendMessageW(h, CB_RESETCONTENT, 0, 0);
+                for (const auto& item : c.items_)
+                    SendMessageW(h, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(W(item)));
+            }
+            SendMessageW(h, CB_SETCURSEL, static_cast<WPARAM>(c.itemIndex_), 0);
+            break;
+        case Kind::CheckBox:
+            SetWindowTextW(h, W(c.text_));
+            SendMessageW(h, BM_SETCHECK, c.checked_ ? BST_CHECKED : BST_UNCHECKED, 0);
+            break;
+        case Kind::Panel:
+            break;
+        default:
+            SetWindowTextW(h, W(c.text_));
+            break;
+    }
+}
+
+void Backend::Focus(Control& c) {
+    HWND target = HandleOf(c);
+    if (c.GetKind() == Kind::RadioGroup) {
+        const auto& radios = win::RadioButtons(c);
+        Pull(c);
+        if (!radios.empty()) target = radios[c.itemIndex_ >= 0 ? c.itemIndex_ : 0];
+    }
+    if (target != nullptr) SetFocus(target);
+}
+
+Control* Backend::Focused(Form& form) {
+    HWND focus = GetFocus();
+    HWND root = HandleOf(form);
+    if (focus == nullptr || root == nullptr || !IsChild(root, focus)) return nullptr;
+    // The edit inside a combo box, say, stands for the combo box.
+    for (HWND h = focus; h != nullptr && h != root; h = GetParent(h)) {
+        if (Control* c = ControlOf(h)) return c;
+    }
+    return nullptr;
+}
+
+void Backend::Repaint(Control& c) {
+    HWND h = HandleOf(c);
+    if (h != nullptr) RedrawWindow(h, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+}
+
+void Backend::Move(Form& form) {
+    HWND h = HandleOf(form);
+    if (h != nullptr)
+        SetWindowPos(h, nullptr, form.left_, form.top_, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// The close handler runs while the window is still on the screen, so it can
+// show progress; then the window goes, and with the main form the loop ends.
+void Backend::Close(Form& form) {
+    HWND h = HandleOf(form);
+    if (form.closed_) return;
+    if (form.onClose) form.onClose();
+    form.closed_ = true;
+    if (h != nullptr) DestroyWindow(h);
+}
+
+int Backend::Run(Application&, Form& form) {
+    HWND h = win::CreateFormWindow(form);
+    if (h == nullptr) return 1;
+    if (form.onShow) form.onShow();
+    KeepReachable(h);
+    ShowWindow(h, SW_SHOWNORMAL);
+    SetForegroundWindow(h);
+    UpdateWindow(h);
+    if (GetFocus() == nullptr || !IsChild(h, GetFocus())) OnActivate(form, true);
+    MSG msg;
+    while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+        HWND live = HandleOf(form);
+        if (live != nullptr && IsDialogMessageW(live, &msg)) continue;
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+    return static_cast<int>(msg.wParam);
+}
+
+void Backend::ShowMessage(std::u16string_view text) {
+    const std::u16string body(text);
+    Form* owner = Application::Instance().MainForm();
+    MessageBoxW(owner != nullptr ? HandleOf(*owner) : nullptr, W(body),
+                W(Application::Instance().title), MB_OK);
+}
+
+void Backend::Beep(unsigned type) {
+    ::MessageBeep(type);
+}
+
+std::u16string Backend::ExeName() {
+    return ExecutablePath();
+}
+
+}  // namespace platform::ui
