@@ -1,0 +1,152 @@
+// TForm1: the layout of the dialog and its handlers, from showing the window
+// to closing it.
+#include "Unit1.h"
+
+#include "exe_paths.h"
+
+namespace ui = platform::ui;
+
+std::u16string ExeDir;
+TForm1* Form1 = nullptr;
+
+namespace {
+// The beep type the platform plays for "no choice made".
+constexpr unsigned kSimpleBeep = 0xFFFF;
+// Money green, on the window and both panels.
+constexpr ui::Color kMoneyGreen{192, 220, 192};
+
+void Place(ui::Control& c, int left, int top, int width = 0, int height = 0) {
+    c.bounds = {left, top, width, height};
+}
+
+void Dock(ui::Control& c, ui::Align align, int height = 0) {
+    c.align = align;
+    c.bounds.height = height;
+}
+}  // namespace
+
+std::vector<std::u16string> OutputStyleItems() {
+    std::vector<std::u16string> items;
+    for (int i = 0; i < engine::kOutputStyleCount; ++i)
+        items.emplace_back(engine::OutputStyleItem(i));
+    return items;
+}
+
+TForm1::TForm1() {
+    SetCaption(kAppTitle);
+    clientWidth = 475;
+    clientHeight = 327;
+    color = kMoneyGreen;
+    font = {u"Tahoma", 13};
+    Panel1.color = kMoneyGreen;
+    Panel2.color = kMoneyGreen;
+
+    Dock(Panel2, ui::Align::Bottom, 41);
+    Place(Button1, 4, 4, 85, 35);
+    Place(Button2, 100, 4, 130, 35);
+    Button1.isDefault = true;
+    Button2.isCancel = true;
+
+    Dock(Panel1, ui::Align::Client);
+    Dock(Label1, ui::Align::Top, 16);
+    Dock(Label2, ui::Align::Top, 16);
+    Dock(LabelM, ui::Align::Bottom, 16);
+    Place(RadioGroup1, 8, 40, 265, 81);
+    Place(RadioGroup2, 288, 39, 177, 82);
+    Place(Label3, 4, 127);
+    Place(Label4, 4, 149);
+    Place(Label8, 8, 175);
+    Place(ComboBox1, 80, 171, 193, 24);
+    Place(Label7, 287, 175);
+    Place(ComboBox3, 368, 171, 97, 24);
+    Place(Label6, 46, 201);
+    Place(ComboBox2, 200, 195, 73, 24);
+    Place(CheckBox1, 304, 201, 161, 17);
+    Place(Label9, 8, 239);
+    Place(Edit1, 64, 232, 137, 33);
+    Place(Button3, 208, 232, 65, 33);
+    Place(Edit2, 280, 232, 185, 33);
+
+    onShow = [this] { FormShow(); };
+    onClose = [this] { FormClose(); };
+    Button1.onClick = [this] { Button1Click(); };
+    Button2.onClick = [this] { Button2Click(); };
+    Button3.onClick = [this] { Button3Click(); };
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::FormShow() {
+    const std::u16string exe = ui::Application::Instance().ExeName();
+    ExeDir = ExeDirOf(exe);
+    DatFile = DatFileOf(exe);
+    OpenDatFile();
+    LabelM.SetCaption(u"");
+    OKflag = false;
+    LoadSelection();
+    RadioGroup1.SetItemIndex(JWWset[1]);
+    RadioGroup2.SetItemIndex(JWWset[2]);
+    ComboBox1.SetItemIndex(JWWset[3]);
+    ComboBox2.SetItemIndex(JWWset[4]);
+    ComboBox3.SetItemIndex(JWWset[5]);
+    CheckBox1.SetChecked(JWWset[6] != 0);
+}
+
+bool TForm1::TakeListChoices() {
+    ui::ComboBox* lists[] = {&ComboBox1, &ComboBox2, &ComboBox3};
+    for (int i = 0; i < 3; ++i) JWWset[3 + i] = lists[i]->ItemIndex();
+    for (int i = 0; i < 3; ++i) {
+        if (JWWset[3 + i] != -1) continue;
+        ui::MessageBeep(kSimpleBeep);
+        lists[i]->SetFocus();
+        return false;
+    }
+    return true;
+}
+
+void TForm1::Button1Click() {
+    JWWset[1] = RadioGroup1.ItemIndex();
+    JWWset[2] = RadioGroup2.ItemIndex();
+    if (JWWset[1] == 0 && JWWset[2] == 0) {
+        ui::ShowMessage(u"変換を行わない指定となっています。");
+        RadioGroup1.SetFocus();
+        return;
+    }
+    if (!TakeListChoices()) return;
+    JWWset[6] = CheckBox1.Checked() ? 1 : 0;
+    OKflag = true;
+    Close();
+}
+
+void TForm1::Button2Click() {
+    OKflag = false;
+    Close();
+}
+
+// Converts the test field with the current choices; the drawing is not touched.
+void TForm1::Button3Click() {
+    if (!TakeListChoices()) return;
+    JWWset[6] = CheckBox1.Checked() ? 1 : 0;
+    Edit2.SetText(MakeUnitText(GetMmValue(Edit1.Text())));
+    if (Edit2.Text().empty()) Edit2.SetText(u"(桁数オーバー)");
+}
+
+void TForm1::FormClose() {
+    if (OKflag) {
+        ConvertAndWriteSelection();
+        SaveDatFile();
+    }
+    ReleaseSelection();
+}
+
+engine::UnitOptions TForm1::UnitOptions() const {
+    return {JWWset[3], JWWset[4], JWWset[5], JWWset[6]};
+}
+
+double TForm1::GetMmValue(std::u16string_view text) const {
+    return engine::GetMmValue(text);
+}
+
+std::u16string TForm1::MakeUnitText(double mm) const {
+    return engine::MakeUnitText(mm, UnitOptions());
+}

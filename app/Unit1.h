@@ -1,0 +1,103 @@
+// TForm1, the dialog of kw62: the choices of a conversion, the test field, the
+// settings file and the run from loading the selection to writing it back.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "JwwGaibu.h"
+#include "ValueEngine.h"
+#include "platform/ui.h"
+
+// The window's caption and the application's title.
+inline constexpr char16_t kAppTitle[] = u"kw62－寸法値単位変換";
+
+// The folder of the running executable with its trailing separator: the
+// exchange file and the settings file lie there, whatever the current folder.
+extern std::u16string ExeDir;
+
+// The items of the unit list, one per output style, as the engine names them.
+std::vector<std::u16string> OutputStyleItems();
+
+class TForm1 : public platform::ui::Form {
+  public:
+    TForm1();
+    ~TForm1() override;
+
+    // The controls, created in tab order. Panel1 holds the choices.
+    platform::ui::Panel Panel1{this};
+    platform::ui::Label Label1{
+        &Panel1, u"◆この外部変形アプリケーションは、選択した要素データのうち、文字・"};
+    platform::ui::Label Label2{&Panel1,
+                               u"　寸法図形の文字の値を、指定した寸法単位に変換するものです。"};
+    platform::ui::Label LabelM{&Panel1, u"", true};
+    platform::ui::RadioGroup RadioGroup1{
+        &Panel1,
+        u"文字データ(&M)",
+        {u"文字データを変換しない", u"寸法属性の文字データだけを変換",
+         u"選択した全ての文字データを変換"}};
+    platform::ui::RadioGroup RadioGroup2{
+        &Panel1, u"寸法図形データ(&S)", {u"寸法値を変換しない", u"寸法値を変換する"}};
+    platform::ui::Label Label3{&Panel1, u"※単位無しのものは[mm]として扱います"};
+    platform::ui::Label Label4{
+        &Panel1, u"※寸法値が丸め値の場合は単位変換により更に誤差が入る事になるので注意"};
+    platform::ui::Label Label8{&Panel1, u"変換単位："};
+    platform::ui::ComboBox ComboBox1{&Panel1, OutputStyleItems()};
+    platform::ui::Label Label6{&Panel1, u"丸め　小数点以下桁数"};
+    platform::ui::ComboBox ComboBox2{
+        &Panel1, {u"0桁", u"1桁", u"2桁", u"3桁", u"4桁", u"5桁", u"6桁", u"7桁", u"8桁", u"9桁"}};
+    platform::ui::Label Label7{&Panel1, u"すぐ下の桁を"};
+    platform::ui::ComboBox ComboBox3{&Panel1, {u"切り捨て", u"切り上げ", u"四捨五入"}};
+    platform::ui::CheckBox CheckBox1{&Panel1, u"小数点以下ゼロ付き"};
+    platform::ui::Label Label9{&Panel1, u"テスト："};
+    platform::ui::Edit Edit1{&Panel1};
+    platform::ui::Button Button3{&Panel1, u"変換"};
+    platform::ui::Edit Edit2{&Panel1};
+    // Panel2 is the button bar.
+    platform::ui::Panel Panel2{this};
+    platform::ui::Button Button1{&Panel2, u"ＯＫ (&Y)"};
+    platform::ui::Button Button2{&Panel2, u"キャンセル (&N)"};
+
+    // Full path of the settings file: the executable's with ".dat".
+    std::u16string DatFile;
+    // True only once OK has passed its checks; read when the window closes.
+    bool OKflag = false;
+    // The choices, numbered as in the dialog (element 0 is unused): 1 which
+    // texts, 2 dimension figures, 3 output style, 4 decimals, 5 rounding,
+    // 6 trailing zeros. -1 in 1 to 5 stands for no choice made.
+    std::array<int, 7> JWWset{};
+    // The drawing model of the run, from showing the window to closing it.
+    std::unique_ptr<TJGdata> JG;
+
+    void FormShow();
+    void FormClose();
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+
+    // The settings file: the window's position and JWWset.
+    void OpenDatFile();
+    void SaveDatFile();
+
+    // The value engine with the current choices (JWWset 3 to 6).
+    double GetMmValue(std::u16string_view text) const;
+    std::u16string MakeUnitText(double mm) const;
+
+  private:
+    engine::UnitOptions UnitOptions() const;
+    // Steps shared by OK and the test button: the three lists into JWWset
+    // 3 to 5; false, with a beep and the focus on it, at the first list that
+    // has no selection.
+    bool TakeListChoices();
+    // The selection: loaded when the window is shown, converted and written
+    // back after OK, released on every close.
+    void LoadSelection();
+    void ConvertAndWriteSelection();
+    void ReleaseSelection();
+};
+
+// The one dialog of the process, while it exists.
+extern TForm1* Form1;

@@ -1,0 +1,32 @@
+// The selection of the run: loaded from the exchange file beside the
+// executable when the window is shown, converted and written back as the
+// command list after OK, and released however the window closes.
+#include "Unit1.h"
+#include "conversion.h"
+
+namespace {
+std::u16string ExchangeFile() {
+    return ExeDir + u"JWC_TEMP.TXT";
+}
+}  // namespace
+
+// A missing or unreadable file leaves an empty model; OK then writes a list
+// with no entities in it.
+void TForm1::LoadSelection() {
+    JG = std::make_unique<TJGdata>();
+    JG->OpenTempFile(ExchangeFile());
+    JG->S_Init();
+}
+
+void TForm1::ConvertAndWriteSelection() {
+    if (JG == nullptr) return;
+    // The status line shows while the work below keeps the window busy.
+    LabelM.SetCaption(u"寸法値単位変換を行います");
+    LabelM.Repaint();
+    ConvertSelection(*JG, {JWWset[1], JWWset[2], UnitOptions()});
+    JG->SaveTempFile(ExchangeFile());
+}
+
+void TForm1::ReleaseSelection() {
+    JG.reset();
+}

@@ -1,0 +1,37 @@
+// The settings file beside the executable: the window's position and the six
+// choices, one decimal integer a line, UTF-8 with its mark, CR LF.
+#include "MyFunc.h"
+#include "Unit1.h"
+#include "platform/os.h"
+#include "platform/text_file.h"
+
+namespace {
+constexpr int kDefaultPosition = 50;
+constexpr size_t kLineCount = 8;
+}  // namespace
+
+// A missing or unreadable file leaves the defaults; a missing line keeps the
+// default of its value, and a line that is not a whole number gives 0. The
+// values are not checked: the controls deal with what lies outside them.
+void TForm1::OpenDatFile() {
+    std::array<int, kLineCount> values{kDefaultPosition, kDefaultPosition};
+    if (IsFile(DatFile)) {
+        if (const auto bytes = platform::ReadFileBytes(DatFile)) {
+            platform::TextEncoding encoding;
+            const auto lines = platform::SplitLines(platform::DecodeText(*bytes, encoding));
+            for (size_t n = 0; n < lines.size() && n < kLineCount; ++n)
+                values[n] = StrToInt0(lines[n]);
+        }
+    }
+    SetPosition(values[0], values[1]);
+    for (size_t i = 1; i <= 6; ++i) JWWset[i] = values[i + 1];
+}
+
+// Written whole or not at all: a failed save leaves no file, so the next run
+// starts from the defaults rather than from half a file.
+void TForm1::SaveDatFile() {
+    std::vector<std::u16string> lines{IntStr(Left()), IntStr(Top())};
+    for (size_t i = 1; i <= 6; ++i) lines.push_back(IntStr(JWWset[i]));
+    if (!platform::SaveFileAtomic(DatFile, platform::EncodeLines(lines, true)) && IsFile(DatFile))
+        DelFile(DatFile);
+}
