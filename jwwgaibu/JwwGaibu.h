@@ -304,7 +304,7 @@ class TJGdata {
                   const std::u16string& st);
 
   private:
-    // The reader's line interpreter keeps its scratch buffers here; defined in
-    // the reader's files.
+    // The selection reader's rule handlers (reader.h) fill the model and its
+    // attribute state.
     friend class TJwwReader;
 };

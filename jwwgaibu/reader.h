@@ -74,6 +74,8 @@ class TJwwReader {
     void FillText(TJwwEntText& t, int32_t code) const;
     void AddSolid2(double x1, double y1, double x2, double y2);
     void AddSolid3(double x1, double y1, double x2, double y2, double x3, double y3);
+    template <typename T>
+    T& AddRound(int32_t kind, TJwwArray<T>& items, int32_t& count);
 
     TJGdata& m_;
     const TJwwFields& f_;

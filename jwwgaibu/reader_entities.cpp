@@ -33,34 +33,14 @@ void TJwwReader::Arc(int32_t) {
     EndEntity();
 }
 
-// Size and colour come from the text kind in force: one of the ten kinds of
-// the header, or the free size of the last "cn0" line.
-void TJwwReader::FillText(TJwwEntText& t, int32_t code) const {
-    t.no = code;
-    t.cc = m_.w_Mbs;
-    t.cn = m_.w_Mjs;
-    if (t.cn >= 1 && t.cn <= 10) {
-        const TJwwMojisyu& kind = m_.Mojisyu[static_cast<size_t>(t.cn)];
-        t.mw = kind.mw;
-        t.mh = kind.mh;
-        t.md = kind.md;
-        t.att.Col = kind.mc;
-    } else {
-        t.mw = m_.w_MjsW;
-        t.mh = m_.w_MjsH;
-        t.md = m_.w_MjsD;
-        t.att.Col = m_.w_MjsC;
-    }
-    t.x1 = N(1);
-    t.y1 = N(2);
-    t.x2 = N(3);
-    t.y2 = N(4);
-    t.fo = m_.w_Font;
-    t.st = F(5);
-}
-
 // A text line; after "msg", a "cs" line is the figure of a dimension whose line
 // is waiting in EntSunLine.
+// Size and colour come from the text kind in force, as for a text that
+// program code adds; the text is field 5.
+void TJwwReader::FillText(TJwwEntText& t, int32_t code) const {
+    m_.FillText(t, code, N(1), N(2), N(3), N(4), std::u16string(F(5)));
+}
+
 void TJwwReader::Text(int32_t code) {
     if (m_.w_DimFl && code == kDimTextNo) {
         TJwwEntDim& d = m_.AppendEnt(kEntDim, m_.EntDim, m_.EntDimN);
@@ -69,8 +49,7 @@ void TJwwReader::Text(int32_t code) {
         m_.SetEntAttr(d.txt.att);
         FillText(d.txt, kDimTextNo);
     } else {
-        TJwwEntText& t = m_.AppendEnt(kEntText, m_.EntText, m_.EntTextN);
-        FillText(t, code);
+        FillText(m_.AppendEnt(kEntText, m_.EntText, m_.EntTextN), code);
     }
     EndEntity();
 }
@@ -181,11 +160,10 @@ void TJwwReader::Solid4Points(int32_t) {
     EndEntity();
 }
 
-// "sc" and "se": circular solids whose last value is a whole-number flag.
-void TJwwReader::SolidC(int32_t kind) {
-    const bool isC = kind == kEntSldC;
-    TJwwEntSldC& e = isC ? m_.AppendEnt(kEntSldC, m_.EntSldC, m_.EntSldCN)
-                         : m_.AppendEnt(kEntSldE, m_.EntSldE, m_.EntSldEN);
+// The seven values that every circular solid begins with, and its colour.
+template <typename T>
+T& TJwwReader::AddRound(int32_t kind, TJwwArray<T>& items, int32_t& count) {
+    T& e = m_.AppendEnt(kind, items, count);
     e.Color = m_.w_SlCol;
     e.cx = N(1);
     e.cy = N(2);
@@ -194,23 +172,21 @@ void TJwwReader::SolidC(int32_t kind) {
     e.ka = N(5);
     e.sa = N(6);
     e.da = N(7);
+    return e;
+}
+
+// "sc" and "se": circular solids whose last value is a whole-number flag.
+void TJwwReader::SolidC(int32_t kind) {
+    TJwwEntSldC& e = kind == kEntSldC ? AddRound(kEntSldC, m_.EntSldC, m_.EntSldCN)
+                                      : AddRound(kEntSldE, m_.EntSldE, m_.EntSldEN);
     e.fl = I(8);
     EndEntity();
 }
 
 // "so" and "sg": circular solids with an inner radius.
 void TJwwReader::SolidD(int32_t kind) {
-    const bool isO = kind == kEntSldO;
-    TJwwEntSldD& e = isO ? m_.AppendEnt(kEntSldO, m_.EntSldO, m_.EntSldON)
-                         : m_.AppendEnt(kEntSldG, m_.EntSldG, m_.EntSldGN);
-    e.Color = m_.w_SlCol;
-    e.cx = N(1);
-    e.cy = N(2);
-    e.cr = N(3);
-    e.he = N(4);
-    e.ka = N(5);
-    e.sa = N(6);
-    e.da = N(7);
+    TJwwEntSldD& e = kind == kEntSldO ? AddRound(kEntSldO, m_.EntSldO, m_.EntSldON)
+                                      : AddRound(kEntSldG, m_.EntSldG, m_.EntSldGN);
     e.ri = N(8);
     EndEntity();
 }

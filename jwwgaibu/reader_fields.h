@@ -20,7 +20,9 @@ class TJwwFields {
     // n: the number of fields, counting an empty last field after a separator.
     int32_t Count() const { return count_; }
     std::u16string_view operator[](int32_t k) const {
-        return k >= 0 && k < count_ ? fields_[static_cast<size_t>(k)] : std::u16string_view{};
+        const auto i = static_cast<size_t>(k);  // a negative k becomes huge
+        return i < static_cast<size_t>(count_) && i < fields_.size() ? fields_[i]
+                                                                     : std::u16string_view{};
     }
     // An empty line, or one of separators only.
     bool Blank() const { return count_ == 1 && fields_[0].empty(); }

@@ -76,22 +76,30 @@ char16_t TJwwLineSource::UnitAt(size_t pos) const {
     }
 }
 
-// A CR or LF byte (unit, for UTF-16) never occurs inside a multi-byte character
-// of the encodings read here (CP932 trail bytes start at 0x40, UTF-8 ones at
-// 0x80), so a slice that ends after a line end decodes to exactly the units
-// that the whole file would give there.
+// A CR or LF byte (unit, for UTF-16) never occurs inside a valid multi-byte
+// character of the encodings read here (CP932 trail bytes start at 0x40, UTF-8
+// ones at 0x80), so a slice that ends after a line end decodes to exactly the
+// units that the whole file would give there. One exception: a system
+// converter may take a lead byte and the line end after it as one broken
+// character, so in the ANSI code page only a line end after an ASCII byte,
+// which cannot leave a character open, is a place to cut.
+bool TJwwLineSource::CutsCleanlyAt(size_t pos) const {
+    if (!IsLineEnd(UnitAt(pos))) return false;
+    return encoding_ != platform::TextEncoding::Ansi || pos == 0 ||
+           static_cast<unsigned char>(body_[pos - 1]) < 0x80;
+}
+
 size_t TJwwLineSource::SliceEnd(size_t from) const {
     const size_t whole = body_.size() - (body_.size() - from) % unit_;  // whole units only
     if (whole - from <= sliceBytes_) return body_.size();
-    const auto isLineEnd = [&](size_t pos) { return IsLineEnd(UnitAt(pos)); };
     // Cut after the last line end within the slice; a line longer than the slice
     // extends it to its own end.
     const size_t limit = from + (sliceBytes_ / unit_) * unit_;
     size_t cut = limit;
-    while (cut > from && !isLineEnd(cut - unit_)) cut -= unit_;
+    while (cut > from && !CutsCleanlyAt(cut - unit_)) cut -= unit_;
     if (cut == from) {
         cut = limit;
-        while (cut < whole && !isLineEnd(cut)) cut += unit_;
+        while (cut < whole && !CutsCleanlyAt(cut)) cut += unit_;
         if (cut == whole) return body_.size();
         cut += unit_;
     }
@@ -155,6 +163,10 @@ void TJwwLineSource::DecodeMostlyAscii(std::string_view slice) {
         SplitDecoded(out, out + decoded.size());
         out += decoded.size();
     };
+    // Whether the next line can be decoded apart from the one before (see
+    // CutsCleanlyAt); a slice starts cleanly.
+    const bool ansi = encoding_ == platform::TextEncoding::Ansi;
+    bool separable = true;
     size_t i = 0;
     while (i < n) {
         const size_t lineStart = i;
@@ -162,7 +174,7 @@ void TJwwLineSource::DecodeMostlyAscii(std::string_view slice) {
         const size_t contentEnd = ScanBytes(bytes, i, n, high);
         i = contentEnd;
         if (i < n) i += bytes[i] == '\r' && i + 1 < n && bytes[i + 1] == '\n' ? 2 : 1;
-        if ((high & 0x8080808080808080ULL) == 0) {
+        if ((high & 0x8080808080808080ULL) == 0 && separable) {
             flush();
             runStart = runEnd = i;
             std::copy(bytes + lineStart, bytes + contentEnd,
@@ -172,6 +184,7 @@ void TJwwLineSource::DecodeMostlyAscii(std::string_view slice) {
         } else {
             runEnd = i;
         }
+        separable = !ansi || contentEnd == 0 || bytes[contentEnd - 1] < 0x80;
     }
     flush();
 }

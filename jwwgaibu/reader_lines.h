@@ -33,6 +33,7 @@ class TJwwLineSource {
     void DecodeMostlyAscii(std::string_view slice);
     void SplitDecoded(size_t from, size_t to);
     size_t SliceEnd(size_t from) const;
+    bool CutsCleanlyAt(size_t pos) const;
     char16_t UnitAt(size_t pos) const;
 
     std::string_view body_;

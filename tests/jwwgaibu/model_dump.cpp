@@ -13,7 +13,10 @@ std::string F(double x) {
 }
 
 std::string T(const std::u16string& s) {
-    return "\"" + platform::ToUtf8(s) + "\"";
+    std::string quoted = "\"";
+    quoted += platform::ToUtf8(s);
+    quoted += '"';
+    return quoted;
 }
 
 std::string Att(const TJwwEntAttr& a) {

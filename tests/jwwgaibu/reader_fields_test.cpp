@@ -21,7 +21,11 @@ std::vector<std::u16string> SplitToVector(std::u16string line) {
 
 std::string Show(const std::vector<std::u16string>& fields) {
     std::string s;
-    for (const auto& f : fields) s += "[" + U8(f) + "]";
+    for (const auto& f : fields) {
+        s += '[';
+        s += U8(f);
+        s += ']';
+    }
     return s;
 }
 
@@ -76,7 +80,10 @@ TEST(ReaderFields, BlankLinesAreRecognised) {
 
 TEST(ReaderFields, AtMostFourHundredFieldsAndTheRestIsIgnored) {
     std::u16string line = u"hrgb";
-    for (int k = 1; k < 1000; ++k) line += u" " + std::u16string(1, u'0' + k % 10);
+    for (int k = 1; k < 1000; ++k) {
+        line += u' ';
+        line += static_cast<char16_t>(u'0' + k % 10);
+    }
     TJwwFields f;
     f.Split(line);
     EXPECT_EQ(f.Count(), TJwwFields::kMaxFields);

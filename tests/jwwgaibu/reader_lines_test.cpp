@@ -53,6 +53,9 @@ TEST(ReaderLines, SlicesGiveTheSameLinesAsTheWholeFile) {
         // Bytes the decoders reject: a lead byte before a line end, a cut-off
         // lead byte at the end, broken UTF-8, lone surrogates in UTF-16.
         std::string("a\x82\r\nb\x81\nc\xFF\xFD\x80\r\x88"),
+        // A converter may take a lead byte and the line end after it as one
+        // broken character; the lines after it must then follow suit.
+        std::string("x\x88\r\n 1 2 3 4\r\n\x82\n\n5 6 7 8\r\n\x81\r9\n"),
         std::string("\xEF\xBB\xBF"
                     "a\xE3\x81\r\n\xC0\xAF\xED\xA0\x80\n\xF0\x9F"),
         Utf16(u"a\xD800\r\n\xDC00z\n", false),

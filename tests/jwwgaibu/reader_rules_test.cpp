@@ -61,7 +61,10 @@ TEST(ReaderHeader, TooFewValuesFallThrough) {
 
 TEST(ReaderHeader, RgbKeepsAtMost356Values) {
     std::u16string line = u"hrgb";
-    for (int k = 1; k <= 500; ++k) line += u" " + platform::FromUtf8(std::to_string(k));
+    for (int k = 1; k <= 500; ++k) {
+        line += u' ';
+        line += platform::FromUtf8(std::to_string(k));
+    }
     auto m = ReadSelection(line);
     for (int k = 0; k < 356; ++k) ASSERT_EQ(m->RGB[k], k + 1);
 
