@@ -9,6 +9,7 @@ namespace cli {
 
 // Exit statuses.
 inline constexpr int kSuccess = 0;
+inline constexpr int kFailure = 1;  // a file could not be read or written
 inline constexpr int kUsageError = 2;
 
 // Runs kw62-cli on its arguments (UTF-8, without the program name). Answers

@@ -5,6 +5,7 @@
 #include <istream>
 #include <ostream>
 
+#include "convert_command.h"
 #include "value_command.h"
 
 namespace cli {
@@ -12,7 +13,9 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: kw62-cli value [--style S] [--decimals 0-9] [--round truncate|up|half-up] [--zeros] "
-    "[TEXT ...]; kw62-cli --help lists the 52 styles";
+    "[TEXT ...] | kw62-cli convert [--texts none|dim|all] [--dims off|on] [--style S] "
+    "[--decimals 0-9] [--round R] [--zeros] [--output OUT] [--dry-run] [FILE]; "
+    "kw62-cli --help lists the 52 styles";
 
 std::string OneLine(std::string text) {
     for (char& c : text) {
@@ -27,40 +30,84 @@ int UsageError(std::ostream& err, const std::string& what) {
     return kUsageError;
 }
 
-// The value command's arguments as typed; checked after parsing, so that each
-// bad value gets a message naming its own choices.
-struct ValueArguments {
+// The unit options both commands take, as typed; checked after parsing, so
+// that each bad value gets a message naming its own choices.
+struct UnitArguments {
     std::string style = "0";
     std::string decimals = "0";
     std::string rounding = "truncate";
     bool zeros = false;
+};
+
+struct ValueArguments {
+    UnitArguments unit;
     std::vector<std::string> texts;
 };
+
+struct ConvertArguments {
+    UnitArguments unit;
+    std::string texts = "all";
+    std::string dims = "on";
+    std::string output;
+    bool dryRun = false;
+    std::string file = "JWC_TEMP.TXT";
+};
+
+constexpr auto kLastOneCounts = CLI::MultiOptionPolicy::TakeLast;
+
+void AddUnitOptions(CLI::App* command, UnitArguments& a) {
+    command->add_option("--style", a.style, "output style: its index 0-51 or its text (list below)")
+        ->type_name("S")
+        ->multi_option_policy(kLastOneCounts);
+    command->add_option("--decimals", a.decimals, "decimal places, 0-9")
+        ->type_name("D")
+        ->multi_option_policy(kLastOneCounts);
+    command
+        ->add_option("--round", a.rounding,
+                     "the digit below the last kept place: truncate, up or half-up (or 0, 1, 2)")
+        ->type_name("R")
+        ->multi_option_policy(kLastOneCounts);
+    command->add_flag("--zeros", a.zeros, "keep the zeros after the decimal point");
+}
 
 CLI::App* AddValueCommand(CLI::App& app, ValueArguments& a) {
     CLI::App* value = app.add_subcommand(
         "value",
         "Convert each TEXT, or each line of standard input when there is none, as the dialog's "
         "test button does: one answer per line, \"(桁数オーバー)\" when it cannot be written");
-    const auto last = CLI::MultiOptionPolicy::TakeLast;
-    value->add_option("--style", a.style, "output style: its index 0-51 or its text (list below)")
-        ->type_name("S")
-        ->multi_option_policy(last);
-    value->add_option("--decimals", a.decimals, "decimal places, 0-9")
-        ->type_name("D")
-        ->multi_option_policy(last);
-    value
-        ->add_option("--round", a.rounding,
-                     "the digit below the last kept place: truncate, up or half-up (or 0, 1, 2)")
-        ->type_name("R")
-        ->multi_option_policy(last);
-    value->add_flag("--zeros", a.zeros, "keep the zeros after the decimal point");
+    AddUnitOptions(value, a.unit);
     value->add_option("TEXT", a.texts,
                       "texts to convert (UTF-8); put -- before one that begins with -");
     return value;
 }
 
-std::optional<engine::UnitOptions> CheckedOptions(const ValueArguments& a, std::ostream& err) {
+CLI::App* AddConvertCommand(CLI::App& app, ConvertArguments& a) {
+    CLI::App* convert = app.add_subcommand(
+        "convert",
+        "Convert the texts and dimension figures of a selection file as the dialog's OK does, "
+        "and write the command list for the host");
+    convert
+        ->add_option("--texts", a.texts,
+                     "which texts: none, dim (those with the dimension attribute) or all "
+                     "(or 0, 1, 2); default all")
+        ->type_name("TEXTS")
+        ->multi_option_policy(kLastOneCounts);
+    convert->add_option("--dims", a.dims, "dimension figures: off or on (or 0, 1); default on")
+        ->type_name("DIMS")
+        ->multi_option_policy(kLastOneCounts);
+    AddUnitOptions(convert, a.unit);
+    convert
+        ->add_option("--output", a.output, "where to write the command list; default FILE itself")
+        ->type_name("OUT")
+        ->multi_option_policy(kLastOneCounts);
+    convert->add_flag("--dry-run", a.dryRun,
+                      "write nothing; print text|dim, index, before and after (tab-separated) for "
+                      "every string the conversion would change");
+    convert->add_option("FILE", a.file, "the selection file; default JWC_TEMP.TXT")->type_name("");
+    return convert;
+}
+
+std::optional<engine::UnitOptions> CheckedOptions(const UnitArguments& a, std::ostream& err) {
     engine::UnitOptions options;
     if (auto style = ParseStyle(a.style)) {
         options.style = *style;
@@ -86,6 +133,27 @@ std::optional<engine::UnitOptions> CheckedOptions(const ValueArguments& a, std::
     return options;
 }
 
+int RunConvertCommand(const ConvertArguments& a, std::ostream& out, std::ostream& err) {
+    ConvertRequest request;
+    if (auto texts = ParseTexts(a.texts)) {
+        request.choices.texts = *texts;
+    } else {
+        return UsageError(err, "--texts '" + a.texts + "' is not one of none, dim, all, 0, 1, 2");
+    }
+    if (auto dims = ParseDims(a.dims)) {
+        request.choices.dims = *dims;
+    } else {
+        return UsageError(err, "--dims '" + a.dims + "' is not one of off, on, 0, 1");
+    }
+    const auto unit = CheckedOptions(a.unit, err);
+    if (!unit) return kUsageError;
+    request.choices.unit = *unit;
+    request.file = a.file;
+    request.output = a.output;
+    request.dryRun = a.dryRun;
+    return RunConvert(request, out, err);
+}
+
 }  // namespace
 
 int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
@@ -94,24 +162,29 @@ int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
                  "kw62-cli");
     app.set_version_flag("--version", "kw62-cli " KW62_VERSION);
     app.require_subcommand(1);
-    ValueArguments arguments;
-    CLI::App* value = AddValueCommand(app, arguments);
+    // The same syntax on every build: a path such as /tmp/x is a path, not an option.
+    app.allow_windows_style_options(false);
+    ValueArguments valueArguments;
+    ConvertArguments convertArguments;
+    CLI::App* value = AddValueCommand(app, valueArguments);
+    CLI::App* convert = AddConvertCommand(app, convertArguments);
     const std::string styles =
         "Output styles (--style takes the index or the text):\n" + StyleList();
     app.footer(styles);
     value->footer(styles);
+    convert->footer(styles);
 
     std::vector<const char*> argv = {"kw62-cli"};
     for (const std::string& arg : args) argv.push_back(arg.c_str());
     try {
         app.parse(static_cast<int>(argv.size()), argv.data());
     } catch (const CLI::CallForHelp&) {
-        // The program has one command: its help shows that command's options too.
-        if (value->parsed()) {
-            std::string help = value->help();
-            const std::string usage = "Usage: value";  // CLI11 names a subcommand alone
+        // A command's help shows its own options under the program's name.
+        if (CLI::App* command = value->parsed() ? value : convert->parsed() ? convert : nullptr) {
+            std::string help = command->help();
+            const std::string usage = "Usage: " + command->get_name();  // CLI11 names it alone
             if (const size_t at = help.find(usage); at != std::string::npos) {
-                help.replace(at, usage.size(), "Usage: kw62-cli value");
+                help.replace(at, usage.size(), "Usage: kw62-cli " + command->get_name());
             }
             out << help;
         } else {
@@ -127,12 +200,13 @@ int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
         return UsageError(err, OneLine(e.what()) + "; " + kUsage);
     }
 
-    const auto options = CheckedOptions(arguments, err);
+    if (convert->parsed()) return RunConvertCommand(convertArguments, out, err);
+    const auto options = CheckedOptions(valueArguments.unit, err);
     if (!options) return kUsageError;
-    if (arguments.texts.empty()) {
+    if (valueArguments.texts.empty()) {
         ConvertLines(in, *options, out);
     } else {
-        ConvertTexts(arguments.texts, *options, out);
+        ConvertTexts(valueArguments.texts, *options, out);
     }
     out.flush();
     return kSuccess;

@@ -98,7 +98,7 @@ TEST(KwCliValue, UsageErrorsAreOneLineAndStatusTwo) {
         {{"value", "-.5"}, "put -- before"},
         {{"value", "--style"}, "usage: kw62-cli value"},
         {{}, "usage: kw62-cli value"},
-        {{"convert", "1"}, "usage: kw62-cli value"},
+        {{"frobnicate", "1"}, "usage: kw62-cli value"},
     };
     for (const auto& c : cases) {
         const Result r = RunCli(c.args, "1\n");

@@ -49,6 +49,22 @@ if [ "$(wc -l </tmp/kw62-cli-test.$$.err)" != 1 ] || ! grep -q "^kw62-cli: --sty
   failures=$((failures + 1))
 fi
 
+# convert: a selection in a folder with a Japanese name, written in place and
+# compared with its golden command list.
+data=$(cd "$(dirname "${BASH_SOURCE[0]}")/../data" && pwd)
+work=$(mktemp -d)
+mkdir -p "$work/図面"
+cp "$data/selection_cp932.txt" "$work/図面/JWC_TEMP.TXT"
+pushd "$work/図面" >/dev/null
+expect "convert in place" 0 "" -- convert --style m --decimals 2 --round half-up </dev/null
+popd >/dev/null
+if ! cmp -s "$work/図面/JWC_TEMP.TXT" "$data/golden/selection_cp932.txt.metres.txt"; then
+  echo "FAIL convert: the command list differs from its golden file"
+  failures=$((failures + 1))
+fi
+expect "convert of a missing file fails" 1 "" -- convert "$work/none.txt" </dev/null
+rm -rf "$work"
+
 rm -f /tmp/kw62-cli-test.$$.err
 echo "$passes passed, $failures failed"
 [ "$failures" -eq 0 ]

@@ -1,0 +1,100 @@
+// kw62-cli convert: the dialog's OK from the command line, its refusals and
+// errors, and the dry-run preview.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "Cli.h"
+#include "platform/os.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+class ConvertCommand : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               (std::string("kw62-cli-") +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        selection_ = Read(fs::path(KW62_TEST_DATA) / "selection_cp932.txt");
+        ASSERT_FALSE(selection_.empty());
+        file_ = Path("JWC_TEMP.TXT");
+        ASSERT_TRUE(platform::SaveFileAtomic(fs::path(file_).u16string(), selection_));
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    std::string Path(const std::string& name) const {
+        return platform::ToUtf8((dir_ / name).u16string());
+    }
+    static std::string Read(const fs::path& p) {
+        return platform::ReadFileBytes(p.u16string()).value_or("");
+    }
+    int Run(std::vector<std::string> args) {
+        args.insert(args.begin(), "convert");
+        std::istringstream in;
+        std::ostringstream out, err;
+        const int status = cli::Run(args, in, out, err);
+        out_ = out.str();
+        err_ = err.str();
+        return status;
+    }
+
+    fs::path dir_;
+    std::string selection_, file_, out_, err_;
+};
+
+TEST_F(ConvertCommand, WritesTheCommandListInPlaceAsTheDialogWould) {
+    EXPECT_EQ(Run({"--style", "3", "--decimals", "2", "--round", "half-up", file_}), 0) << err_;
+    EXPECT_EQ(err_, "");
+    EXPECT_EQ(Read(file_),
+              Read(fs::path(KW62_TEST_DATA) / "golden/selection_cp932.txt.metres.txt"));
+}
+
+TEST_F(ConvertCommand, OutputElsewhereLeavesTheSelection) {
+    const std::string out = Path("commands.txt");
+    EXPECT_EQ(Run({"--texts", "dim", "--dims", "1", "--style", "′-″1/16", "--output", out, file_}),
+              0);
+    EXPECT_EQ(Read(out),
+              Read(fs::path(KW62_TEST_DATA) / "golden/selection_cp932.txt.feet-inch.txt"));
+    EXPECT_EQ(Read(file_), selection_);
+}
+
+TEST_F(ConvertCommand, NothingToConvertIsRefused) {
+    EXPECT_EQ(Run({"--texts", "none", "--dims", "off", file_}), 2);
+    EXPECT_EQ(err_, "kw62-cli: 変換を行わない指定となっています。\n");
+    EXPECT_EQ(Read(file_), selection_);
+}
+
+TEST_F(ConvertCommand, BadChoicesAreUsageErrors) {
+    EXPECT_EQ(Run({"--texts", "some", file_}), 2);
+    EXPECT_NE(err_.find("none, dim, all"), std::string::npos) << err_;
+    EXPECT_EQ(Run({"--dims", "yes", file_}), 2);
+    EXPECT_NE(err_.find("off, on"), std::string::npos) << err_;
+    EXPECT_EQ(Run({"--style", "furlongs", file_}), 2);
+    EXPECT_EQ(Read(file_), selection_);
+}
+
+TEST_F(ConvertCommand, UnreadableSelectionOrUnwritableOutputFailLoudly) {
+    EXPECT_EQ(Run({Path("missing.txt")}), 1);
+    EXPECT_EQ(std::count(err_.begin(), err_.end(), '\n'), 1) << err_;
+    EXPECT_EQ(Run({Path("")}), 1);  // the folder itself
+    EXPECT_EQ(Run({"--output", Path("no/such/folder/out.txt"), file_}), 1);
+    EXPECT_NE(err_.find("cannot write"), std::string::npos) << err_;
+    EXPECT_EQ(Read(file_), selection_);
+}
+
+TEST_F(ConvertCommand, DryRunPreviewsChangesAndWritesNothing) {
+    EXPECT_EQ(Run({"--dry-run", "--style", "m", "--decimals", "2", "--round", "2", file_}), 0)
+        << err_;
+    EXPECT_EQ(out_,
+              "text\t0\t寸法 1,234.5mm ㎡\t1.23m\n"
+              "text\t1\t①－２ 表示ソフト\\\t0m\n"
+              "dim\t0\t1000000\t1000m\n");
+    EXPECT_EQ(Read(file_), selection_);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), {}), 1);
+}
+
+}  // namespace
