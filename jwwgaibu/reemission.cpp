@@ -56,6 +56,19 @@ void SendSolidColour(TJGdata& jg, const TJwwEntAttr& att, int32_t color, const T
     }
 }
 
+// The attribute flags ("z1" to "z5") hold for the next entity command the
+// host reads. When a command finds its entity degenerate and queues nothing,
+// the flags are taken back: left in the queue they would fall on the entity
+// after it, which would then come back as, say, a dimension text it is not.
+template <typename Command>
+void FlagsThenCommand(TJGdata& jg, int32_t attr, Command command) {
+    const int32_t before = jg.t_MemN;
+    jg.S_Attr(attr);
+    const int32_t flagsEnd = jg.t_MemN;
+    command();
+    if (jg.t_MemN == flagsEnd) jg.t_MemN = before;
+}
+
 // Whether the entity at a position of EntNo is a line of polyline crvNo.
 bool IsCurveLine(const TJGdata& jg, int32_t position, int32_t crvNo) {
     if (position < 0 || position >= jg.EntN) return false;
@@ -68,32 +81,28 @@ void TJGdata::S_EntLine(int32_t i, const TJwwOverride& o) {
     const TJwwEntLine& e = EntLine[static_cast<size_t>(i)];
     SendLayer(*this, e.att, o);
     SendPen(*this, e.att, o);
-    S_Attr(e.att.Attr);
-    S_Line(e.x1, e.y1, e.x2, e.y2);
+    FlagsThenCommand(*this, e.att.Attr, [&] { S_Line(e.x1, e.y1, e.x2, e.y2); });
 }
 
 void TJGdata::S_EntCirc(int32_t i, const TJwwOverride& o) {
     const TJwwEntCircle& e = EntCirc[static_cast<size_t>(i)];
     SendLayer(*this, e.att, o);
     SendPen(*this, e.att, o);
-    S_Attr(e.att.Attr);
-    S_Circle(e.cx, e.cy, e.cr);
+    FlagsThenCommand(*this, e.att.Attr, [&] { S_Circle(e.cx, e.cy, e.cr); });
 }
 
 void TJGdata::S_EntArc(int32_t i, const TJwwOverride& o) {
     const TJwwEntArc& e = EntArc[static_cast<size_t>(i)];
     SendLayer(*this, e.att, o);
     SendPen(*this, e.att, o);
-    S_Attr(e.att.Attr);
-    S_Arc(e.cx, e.cy, e.cr, e.sa, e.ea, e.he, e.ka);
+    FlagsThenCommand(*this, e.att.Attr, [&] { S_Arc(e.cx, e.cy, e.cr, e.sa, e.ea, e.he, e.ka); });
 }
 
 void TJGdata::S_EntText(int32_t i, const TJwwOverride& o) {
     const TJwwEntText& e = EntText[static_cast<size_t>(i)];
     SendLayer(*this, e.att, o);
     SendTextGroup(*this, e, o);
-    S_Attr(e.att.Attr);
-    S_Text(e.no, e.x1, e.y1, e.x2, e.y2, e.st);
+    FlagsThenCommand(*this, e.att.Attr, [&] { S_Text(e.no, e.x1, e.y1, e.x2, e.y2, e.st); });
 }
 
 void TJGdata::S_EntPnt(int32_t i, const TJwwOverride& o) {
@@ -101,8 +110,7 @@ void TJGdata::S_EntPnt(int32_t i, const TJwwOverride& o) {
     SendLayer(*this, e.att, o);
     S_PCol(Pick(o.a3, e.att.Col), 0);
     S_Wid(Pick(o.a5, e.att.Wid));
-    S_Attr(e.att.Attr);
-    S_Ten(e.px, e.py);
+    FlagsThenCommand(*this, e.att.Attr, [&] { S_Ten(e.px, e.py); });
 }
 
 void TJGdata::S_EntMark(int32_t i, const TJwwOverride& o) {
@@ -110,8 +118,7 @@ void TJGdata::S_EntMark(int32_t i, const TJwwOverride& o) {
     SendLayer(*this, e.att, o);
     S_PCol(Pick(o.a3, e.att.Col), 0);
     S_Wid(Pick(o.a5, e.att.Wid));
-    S_Attr(e.att.Attr);
-    S_Mark(e.px, e.py, e.bai, e.ang, e.cod);
+    FlagsThenCommand(*this, e.att.Attr, [&] { S_Mark(e.px, e.py, e.bai, e.ang, e.cod); });
 }
 
 void TJGdata::S_EntDim(int32_t i, const TJwwOverride& o) {
@@ -119,8 +126,10 @@ void TJGdata::S_EntDim(int32_t i, const TJwwOverride& o) {
     SendLayer(*this, e.att, o);
     SendPen(*this, e.lin.att, o);
     SendTextGroup(*this, e.txt, o);
-    S_Attr(e.att.Attr);
-    S_Dim(e.lin.x1, e.lin.y1, e.lin.x2, e.lin.y2, e.txt.x1, e.txt.y1, e.txt.x2, e.txt.y2, e.txt.st);
+    FlagsThenCommand(*this, e.att.Attr, [&] {
+        S_Dim(e.lin.x1, e.lin.y1, e.lin.x2, e.lin.y2, e.txt.x1, e.txt.y1, e.txt.x2, e.txt.y2,
+              e.txt.st);
+    });
 }
 
 void TJGdata::S_EntSld2(int32_t i, const TJwwOverride& o) {
@@ -128,32 +137,30 @@ void TJGdata::S_EntSld2(int32_t i, const TJwwOverride& o) {
     SendLayer(*this, e.att, o);
     SendSolidColour(*this, e.att, e.Color, o);
     S_Wid(Pick(o.a5, e.att.Wid));
-    S_Attr(e.att.Attr);
-    S_Solid2(e.x1, e.y1, e.x2, e.y2);
+    FlagsThenCommand(*this, e.att.Attr, [&] { S_Solid2(e.x1, e.y1, e.x2, e.y2); });
 }
 
 void TJGdata::S_EntSld3(int32_t i, const TJwwOverride& o) {
     const TJwwEntSld3& e = EntSld3[static_cast<size_t>(i)];
     SendLayer(*this, e.att, o);
     SendSolidColour(*this, e.att, e.Color, o);
-    S_Attr(e.att.Attr);
-    S_Solid3(e.x1, e.y1, e.x2, e.y2, e.x3, e.y3);
+    FlagsThenCommand(*this, e.att.Attr, [&] { S_Solid3(e.x1, e.y1, e.x2, e.y2, e.x3, e.y3); });
 }
 
 void TJGdata::S_EntSld4(int32_t i, const TJwwOverride& o) {
     const TJwwEntSld4& e = EntSld4[static_cast<size_t>(i)];
     SendLayer(*this, e.att, o);
     SendSolidColour(*this, e.att, e.Color, o);
-    S_Attr(e.att.Attr);
-    S_Solid4(e.x1, e.y1, e.x2, e.y2, e.x3, e.y3, e.x4, e.y4);
+    FlagsThenCommand(*this, e.att.Attr,
+                     [&] { S_Solid4(e.x1, e.y1, e.x2, e.y2, e.x3, e.y3, e.x4, e.y4); });
 }
 
 void TJGdata::S_EntSldC(int32_t i, const TJwwOverride& o) {
     const TJwwEntSldC& e = EntSldC[static_cast<size_t>(i)];
     SendLayer(*this, e.att, o);
     SendSolidColour(*this, e.att, e.Color, o);
-    S_Attr(e.att.Attr);
-    S_SolidC(e.cx, e.cy, e.cr, e.he, e.ka, e.sa, e.da, e.fl);
+    FlagsThenCommand(*this, e.att.Attr,
+                     [&] { S_SolidC(e.cx, e.cy, e.cr, e.he, e.ka, e.sa, e.da, e.fl); });
 }
 
 void TJGdata::S_EntSldE(int32_t i, const TJwwOverride& o) {
@@ -161,24 +168,24 @@ void TJGdata::S_EntSldE(int32_t i, const TJwwOverride& o) {
     SendLayer(*this, e.att, o);
     SendSolidColour(*this, e.att, e.Color, o);
     S_Wid(Pick(o.a5, e.att.Wid));
-    S_Attr(e.att.Attr);
-    S_SolidD(e.cx, e.cy, e.cr, e.he, e.ka, e.sa, e.da, e.fl);
+    FlagsThenCommand(*this, e.att.Attr,
+                     [&] { S_SolidD(e.cx, e.cy, e.cr, e.he, e.ka, e.sa, e.da, e.fl); });
 }
 
 void TJGdata::S_EntSldO(int32_t i, const TJwwOverride& o) {
     const TJwwEntSldD& e = EntSldO[static_cast<size_t>(i)];
     SendLayer(*this, e.att, o);
     SendSolidColour(*this, e.att, e.Color, o);
-    S_Attr(e.att.Attr);
-    S_SolidO(e.cx, e.cy, e.cr, e.he, e.ka, e.sa, e.da, e.ri);
+    FlagsThenCommand(*this, e.att.Attr,
+                     [&] { S_SolidO(e.cx, e.cy, e.cr, e.he, e.ka, e.sa, e.da, e.ri); });
 }
 
 void TJGdata::S_EntSldG(int32_t i, const TJwwOverride& o) {
     const TJwwEntSldD& e = EntSldG[static_cast<size_t>(i)];
     SendLayer(*this, e.att, o);
     SendSolidColour(*this, e.att, e.Color, o);
-    S_Attr(e.att.Attr);
-    S_SolidG(e.cx, e.cy, e.cr, e.he, e.ka, e.sa, e.da, e.ri);
+    FlagsThenCommand(*this, e.att.Attr,
+                     [&] { S_SolidG(e.cx, e.cy, e.cr, e.he, e.ka, e.sa, e.da, e.ri); });
 }
 
 void TJGdata::S_EntOne(int32_t yn, int32_t no, const TJwwOverride& o) {
@@ -228,8 +235,7 @@ void TJGdata::S_EntLineP(int32_t i, int32_t p, int32_t& cur, const TJwwOverride&
         S_PLineStart();
         cur = e.CrvNo;
     }
-    S_Attr(e.att.Attr);
-    S_Line(e.x1, e.y1, e.x2, e.y2);
+    FlagsThenCommand(*this, e.att.Attr, [&] { S_Line(e.x1, e.y1, e.x2, e.y2); });
     const bool goesOn = p + 1 <= EntN - 1 && cur > 0 && IsCurveLine(*this, p + 1, cur);
     if (!goesOn) {
         if (cur > 0) S_PLineEnd();

@@ -90,6 +90,10 @@ void TJGdata::S_Mjs(int mjs, double mw, double mh, double md, int col, int mode)
             col = CurMjsC;
         }
     }
+    // The file's first kind can itself be one the host does not know ("cn297"):
+    // the text then goes out in the free size it was given, never as a kind
+    // number the host would have to guess at.
+    if (mjs < 0 || mjs > 10) mjs = 0;
     const bool sizeChanged = mw != w_MjsW || mh != w_MjsH || md != w_MjsD || col != w_MjsC;
     if (!w_FlgMjs && mjs == w_Mjs && !(mjs == 0 && sizeChanged)) return;
     if (mjs == 0) {

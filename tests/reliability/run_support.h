@@ -1,0 +1,87 @@
+// A whole run of kw62 on a selection file in a folder of its own: the file is
+// read, the chosen strings converted and the command list written back over
+// it, as the dialog does after OK. Tests look at what the host would find.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "conversion.h"
+#include "platform/os.h"
+#include "platform/text_file.h"
+
+namespace reliability {
+
+namespace fs = std::filesystem;
+
+// Metres, two decimals, half up; every text and dimension figure converted.
+inline constexpr ConversionChoices kMetres{2, 1, {3, 2, 2, 0}};
+
+// What the host finds after the run: the command list's lines and its encoding.
+struct CommandList {
+    bool utf8Mark = false;
+    std::vector<std::u16string> lines;
+};
+
+class RunFolder : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir_ = fs::temp_directory_path() /
+               (std::string("kw62-reliability-") + info->test_suite_name() + "-" + info->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        path_ = (dir_ / "JWC_TEMP.TXT").u16string();
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    void WriteSelection(std::string_view bytes) const {
+        ASSERT_TRUE(platform::SaveFileAtomic(path_, bytes));
+    }
+
+    // Reading, conversion and writing, as after OK; the model is kept for a look.
+    bool Run(const ConversionChoices& choices = kMetres) {
+        model_ = std::make_unique<TJGdata>();
+        model_->OpenTempFile(path_);
+        model_->S_Init();
+        ConvertSelection(*model_, choices);
+        return model_->SaveTempFile(path_);
+    }
+
+    // The command list as the host reads it, or nothing when there is no file.
+    std::optional<CommandList> Written() const {
+        const auto bytes = platform::ReadFileBytes(path_);
+        if (!bytes) return std::nullopt;
+        platform::TextEncoding encoding;
+        CommandList list;
+        list.lines = platform::SplitLines(platform::DecodeText(*bytes, encoding));
+        list.utf8Mark = encoding == platform::TextEncoding::Utf8Bom;
+        return list;
+    }
+
+    // Files in the folder: only JWC_TEMP.TXT, or nothing; never a temporary file.
+    std::vector<std::string> Files() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(dir_)) {
+            names.push_back(entry.path().filename().string());
+        }
+        return names;
+    }
+
+    fs::path dir_;
+    std::u16string path_;
+    std::unique_ptr<TJGdata> model_;
+};
+
+// Lines shown one per line in a failure message.
+inline std::string Show(const std::vector<std::u16string>& lines) {
+    std::string out;
+    for (const auto& line : lines) out += "  " + platform::ToUtf8(line) + "\n";
+    return out;
+}
+
+}  // namespace reliability
