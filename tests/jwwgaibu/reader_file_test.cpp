@@ -57,6 +57,17 @@ TEST(ReaderFile, ThreeEncodingsGiveTheGoldenModel) {
     }
 }
 
+TEST(ReaderFile, BigEndianUtf16GivesTheSameModel) {
+    std::string bytes = ReadText(kData + "/selection_utf16le.txt");
+    ASSERT_EQ(bytes.size() % 2, 0u);
+    for (size_t i = 0; i < bytes.size(); i += 2) std::swap(bytes[i], bytes[i + 1]);
+    TJGdata m;
+    m.MojiCode = true;
+    m.ReadTempBytes(bytes);
+    EXPECT_FALSE(m.MojiCode);
+    ExpectGolden(DumpModel(m), "selection_basic.model");
+}
+
 // The points a reader of the golden file would check first, spelled out.
 TEST(ReaderFile, Cp932FileKeepsTheCharactersThatShiftJisWouldChange) {
     TJGdata m;

@@ -280,6 +280,20 @@ TEST(ReaderEntities, EntNoRecordsKindAndIndexInFileOrder) {
     EXPECT_EQ(m->EntNo[4].no, 3);
 }
 
+TEST(ReaderEntities, KindArraysGrowInStepsOfAThousand) {
+    std::u16string text;
+    for (int i = 0; i < 1001; ++i) {
+        text += u"ci 0 ";
+        text += platform::FromUtf8(std::to_string(i));
+        text += u" 1\n";
+    }
+    auto m = ReadSelection(text);
+    ASSERT_EQ(m->EntCircN, 1001);
+    EXPECT_EQ(m->EntCirc.size(), 2000u);
+    for (int i = 0; i < 1001; ++i) ASSERT_EQ(m->EntCirc[i].cy, i);
+    EXPECT_EQ(m->EntNo[1000].no, 1000);
+}
+
 TEST(ReaderEntities, Texts) {
     auto m = ReadSelection(
         u"lc7\n"
