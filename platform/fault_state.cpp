@@ -6,13 +6,15 @@
 namespace platform {
 namespace {
 testing::WriteFault pendingWriteFault = testing::WriteFault::None;
+int savesBeforeFault = 0;
 std::function<void()> pendingBeforeRead;
 bool escapeOverride = false;
 }  // namespace
 
 namespace testing {
-void InjectWriteFault(WriteFault fault) {
+void InjectWriteFault(WriteFault fault, int skip) {
     pendingWriteFault = fault;
+    savesBeforeFault = skip;
 }
 void BeforeNextRead(std::function<void()> hook) {
     pendingBeforeRead = std::move(hook);
@@ -24,6 +26,10 @@ void SetEscapeDown(bool down) {
 
 namespace detail {
 testing::WriteFault TakeWriteFault() {
+    if (savesBeforeFault > 0) {
+        --savesBeforeFault;
+        return testing::WriteFault::None;
+    }
     return std::exchange(pendingWriteFault, testing::WriteFault::None);
 }
 

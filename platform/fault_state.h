@@ -1,4 +1,5 @@
-// Internal: the one-shot failures that tests inject into the file backends.
+// Internal: the one-shot failures that tests inject into the file backends, and
+// the file primitives each backend supplies.
 #pragma once
 
 #include "platform/os.h"
@@ -13,5 +14,12 @@ void RunBeforeReadHook();
 
 // The Escape state a test has set.
 bool EscapeOverride();
+
+// File primitives each backend supplies for AtomicFileWriter. A handle is -1
+// when the file could not be created.
+intptr_t CreateForWriting(const std::u16string& path);
+bool WriteToHandle(intptr_t handle, std::string_view bytes);
+bool FlushAndClose(intptr_t handle);  // closes the handle whatever the flush gives
+bool RenameReplacing(const std::u16string& from, const std::u16string& to);
 
 }  // namespace platform::detail

@@ -26,19 +26,6 @@ bool WriteAll(int fd, std::string_view bytes) {
     return true;
 }
 
-// Writes the temporary file; false on any failure, leaving cleanup to the caller.
-bool WriteTemporary(const std::string& temp, std::string_view bytes, testing::WriteFault fault) {
-    if (fault == testing::WriteFault::AtOpen) return false;
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
-    bool ok;
-    if (fault == testing::WriteFault::Midway) {
-        ok = WriteAll(fd, bytes.substr(0, bytes.size() / 2)) && false;
-    } else {
-        ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
-    }
-    return (::close(fd) == 0) && ok;
-}
 }  // namespace
 
 bool FileExists(const std::u16string& path) {
@@ -82,20 +69,24 @@ std::optional<std::string> ReadFileBytes(const std::u16string& path) {
     return bytes;
 }
 
-bool SaveFileAtomic(const std::u16string& path, std::string_view bytes) {
-    if (path.empty()) return false;
-    const std::string target = Native(path);
-    const std::string temp = target + ".kw62-tmp";
-    const testing::WriteFault fault = detail::TakeWriteFault();
-    bool ok = WriteTemporary(temp, bytes, fault);
-    ok =
-        ok && fault != testing::WriteFault::AtRename && ::rename(temp.c_str(), target.c_str()) == 0;
-    if (!ok) {
-        ::unlink(temp.c_str());
-        RemoveFile(path);
-    }
-    return ok;
+namespace detail {
+intptr_t CreateForWriting(const std::u16string& path) {
+    return ::open(Native(path).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
 }
+
+bool WriteToHandle(intptr_t handle, std::string_view bytes) {
+    return WriteAll(static_cast<int>(handle), bytes);
+}
+
+bool FlushAndClose(intptr_t handle) {
+    const bool flushed = ::fsync(static_cast<int>(handle)) == 0;
+    return ::close(static_cast<int>(handle)) == 0 && flushed;
+}
+
+bool RenameReplacing(const std::u16string& from, const std::u16string& to) {
+    return ::rename(Native(from).c_str(), Native(to).c_str()) == 0;
+}
+}  // namespace detail
 
 bool EscapeDown() {
     return detail::EscapeOverride();

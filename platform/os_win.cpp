@@ -20,19 +20,6 @@ bool WriteAll(HANDLE h, std::string_view bytes) {
     return true;
 }
 
-bool WriteTemporary(const std::u16string& temp, std::string_view bytes, testing::WriteFault fault) {
-    if (fault == testing::WriteFault::AtOpen) return false;
-    HANDLE h = CreateFileW(W(temp), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
-                           nullptr);
-    if (h == INVALID_HANDLE_VALUE) return false;
-    bool ok;
-    if (fault == testing::WriteFault::Midway) {
-        ok = WriteAll(h, bytes.substr(0, bytes.size() / 2)) && false;
-    } else {
-        ok = WriteAll(h, bytes) && FlushFileBuffers(h);
-    }
-    return CloseHandle(h) && ok;
-}
 }  // namespace
 
 bool FileExists(const std::u16string& path) {
@@ -70,19 +57,27 @@ std::optional<std::string> ReadFileBytes(const std::u16string& path) {
     return bytes;
 }
 
-bool SaveFileAtomic(const std::u16string& path, std::string_view bytes) {
-    if (path.empty()) return false;
-    const std::u16string temp = path + u".kw62-tmp";
-    const testing::WriteFault fault = detail::TakeWriteFault();
-    bool ok = WriteTemporary(temp, bytes, fault);
-    ok = ok && fault != testing::WriteFault::AtRename &&
-         MoveFileExW(W(temp), W(path), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
-    if (!ok) {
-        DeleteFileW(W(temp));
-        DeleteFileW(W(path));
-    }
-    return ok;
+namespace detail {
+intptr_t CreateForWriting(const std::u16string& path) {
+    HANDLE h = CreateFileW(W(path), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
+                           nullptr);
+    return h == INVALID_HANDLE_VALUE ? -1 : reinterpret_cast<intptr_t>(h);
 }
+
+bool WriteToHandle(intptr_t handle, std::string_view bytes) {
+    return WriteAll(reinterpret_cast<HANDLE>(handle), bytes);
+}
+
+bool FlushAndClose(intptr_t handle) {
+    HANDLE h = reinterpret_cast<HANDLE>(handle);
+    const bool flushed = FlushFileBuffers(h) != 0;
+    return CloseHandle(h) != 0 && flushed;
+}
+
+bool RenameReplacing(const std::u16string& from, const std::u16string& to) {
+    return MoveFileExW(W(from), W(to), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+}
+}  // namespace detail
 
 bool EscapeDown() {
     return detail::EscapeOverride() || (GetAsyncKeyState(VK_ESCAPE) & 0x8000) != 0;

@@ -72,3 +72,18 @@ TEST(Utf8, EachInvalidByteBecomesOneReplacement) {
 }
 
 }  // namespace
+
+namespace {
+TEST(Utf8ToAnsi, SameAsGoingThroughUtf16) {
+    for (const std::u16string text : {u"", u"hd", u"ch 0 0 1 0 \"寸法①㎡ｱ\\",
+                                      u"5\u00B5m \U0001F600 x", u"\u00E9\u00E9", u"\uFFFD"}) {
+        const std::string utf8 = platform::EncodeUtf8(text);
+        EXPECT_EQ(platform::Utf8ToAnsi(utf8), platform::EncodeAnsi(text)) << U8(text);
+    }
+    // Bytes that are not UTF-8 become what decoding them would give.
+    EXPECT_EQ(platform::Utf8ToAnsi("a\xFF"
+                                   "b"),
+              platform::EncodeAnsi(u"a\uFFFD"
+                                   "b"));
+}
+}  // namespace

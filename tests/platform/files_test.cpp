@@ -48,6 +48,23 @@ TEST_F(SaveFileAtomicTest, EveryFailureLeavesNoFileBehind) {
     EXPECT_TRUE(platform::SaveFileAtomic(target_, "ok"));
 }
 
+TEST_F(SaveFileAtomicTest, PiecesBecomeTheFileOnlyOnCommit) {
+    ASSERT_TRUE(platform::SaveFileAtomic(target_, "previous"));
+    {
+        platform::AtomicFileWriter writer(target_);
+        EXPECT_TRUE(writer.Write("hd\r\n"));
+        EXPECT_TRUE(writer.Write("bz\r\n"));
+        EXPECT_EQ(platform::ReadFileBytes(target_).value_or("?"), "previous");  // not yet
+        EXPECT_TRUE(writer.Commit());
+    }
+    EXPECT_EQ(platform::ReadFileBytes(target_).value_or("?"), "hd\r\nbz\r\n");
+    {
+        platform::AtomicFileWriter dropped(target_);
+        EXPECT_TRUE(dropped.Write("half"));
+    }  // never committed: nothing half-written may stay, not even the old file
+    EXPECT_EQ(FilesInDir(), 0u);
+}
+
 TEST_F(SaveFileAtomicTest, TargetIsADirectoryOrFolderMissing) {
     fs::create_directories(dir_ / "JWC_TEMP.TXT");
     EXPECT_FALSE(platform::SaveFileAtomic(target_, "x"));

@@ -3,6 +3,7 @@
 // backends see system headers.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -20,9 +21,32 @@ bool RemoveFile(const std::u16string& path);
 // The whole file as bytes, or nothing when it cannot be opened or read.
 std::optional<std::string> ReadFileBytes(const std::u16string& path);
 
-// Replaces path with bytes: writes a temporary file in the same folder, flushes
-// it and renames it over the target. On any failure the temporary file is
-// removed and the target is deleted, so a reader never finds half a file.
+// Replaces a file piece by piece: the pieces go to a temporary file in the same
+// folder, which Commit flushes and renames over the target. On any failure, and
+// when the writer is dropped without a Commit, the temporary file is removed
+// and the target is deleted, so a reader never finds half a file.
+class AtomicFileWriter {
+  public:
+    explicit AtomicFileWriter(const std::u16string& path);
+    ~AtomicFileWriter();
+    AtomicFileWriter(const AtomicFileWriter&) = delete;
+    AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
+
+    bool Write(std::string_view bytes);
+    bool Commit();
+
+  private:
+    void Abandon();
+
+    std::u16string path_;
+    std::u16string temp_;
+    intptr_t handle_ = -1;
+    int fault_ = 0;
+    bool ok_ = false;
+    bool done_ = false;
+};
+
+// Replaces path with bytes through an AtomicFileWriter.
 bool SaveFileAtomic(const std::u16string& path, std::string_view bytes);
 
 // The asynchronous state of the Escape key.
@@ -35,6 +59,11 @@ std::u16string ExecutablePath();
 // U+FFFD one byte at a time; characters the code page lacks are written as "?".
 std::u16string DecodeAnsi(std::string_view bytes);
 std::string EncodeAnsi(std::u16string_view text);
+
+// UTF-8 text straight into the ANSI code page, as EncodeAnsi(DecodeUtf8(bytes))
+// but without the UTF-16 copy: ASCII passes through and every other character
+// is looked up once per run.
+std::string Utf8ToAnsi(std::string_view utf8);
 
 // UTF-8 without a byte-order mark. Each invalid byte decodes to U+FFFD; a lone
 // surrogate encodes as U+FFFD.
@@ -54,8 +83,9 @@ namespace testing {
 
 enum class WriteFault { None, AtOpen, Midway, AtRename };
 
-// The next SaveFileAtomic fails at the given point (one shot).
-void InjectWriteFault(WriteFault fault);
+// The next SaveFileAtomic fails at the given point (one shot); with skip > 0,
+// the one after that many saves, so a test can fail the second of two writes.
+void InjectWriteFault(WriteFault fault, int skip = 0);
 
 // Called by ReadFileBytes after the file was found and before it is opened,
 // so a test can make the file vanish in between (one shot).
