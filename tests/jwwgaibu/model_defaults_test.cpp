@@ -111,7 +111,8 @@ TEST(ModelGrowth, StopJwwGaibuDropsTheQueue) {
     TJGdata m;
     m.StopJwwGaibu();
     EXPECT_EQ(m.t_MemN, 0);
-    for (int i = 0; i < 3; ++i) GrowByStep(m.t_Mem, m.t_MemN) = u"lc1";
+    for (int i = 0; i < 3; ++i) m.SendMem(u"lc1");
+    ASSERT_EQ(m.t_MemN, 3);
     m.StopJwwGaibu();
     EXPECT_EQ(m.t_MemN, 0);
     EXPECT_TRUE(m.t_Mem.empty());
