@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "JwwRecords.h"
+#include "line_queue.h"
 
 // The eight override arguments of the re-emission: a1 layer group, a2 layer,
 // a3 colour, a4 line type, a5 width, a6 text colour, a7 "cc", a8 solid colour.
@@ -227,7 +228,7 @@ class TJGdata {
 
     // Command lines queued for the host, and the writer's polyline segments.
     int32_t t_MemN = 0;
-    TJwwArray<std::u16string> t_Mem;
+    TJwwLineQueue t_Mem;
     int32_t t_PLineN = 0;
     TJwwArray<TJwwPLine> t_PLine;
 

@@ -102,7 +102,8 @@ void TJGdata::DataInit() {
     Empty(EntSldE, EntSldEN);
     Empty(EntSldO, EntSldON);
     Empty(EntSldG, EntSldGN);
-    Empty(t_Mem, t_MemN);
+    t_Mem.clear();
+    t_MemN = 0;
     Empty(t_PLine, t_PLineN);
     aCol = 0;
     aSCol = 0;
@@ -130,12 +131,13 @@ void TJGdata::DataFree() {
     Empty(EntSldE, ignored);
     Empty(EntSldO, ignored);
     Empty(EntSldG, ignored);
-    Empty(t_Mem, ignored);
+    t_Mem.clear();
     Empty(t_PLine, ignored);
 }
 
 void TJGdata::StopJwwGaibu() {
-    Empty(t_Mem, t_MemN);
+    t_Mem.clear();
+    t_MemN = 0;
 }
 
 void TJGdata::SetEntNo(int32_t a_yn, int32_t a_no) {

@@ -12,12 +12,39 @@ namespace {
 bool IsControl(char16_t c) {
     return c < 0x20;
 }
+
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+constexpr std::string_view kEmptyQueue = "hq\r\n";
+// The code page conversion runs on pieces of this size, cut between lines.
+constexpr size_t kEncodeSlice = 1 << 20;
+
+// Hands the command file to sink piece by piece: the mark and the queue as they
+// are for UTF-8, else the queue converted to the code page a slice at a time.
+template <typename Sink>
+bool EmitCommandFile(std::string_view lines, bool utf8, Sink sink) {
+    if (lines.empty()) lines = kEmptyQueue;
+    if (utf8) return sink(kUtf8Mark) && sink(lines);
+    while (!lines.empty()) {
+        size_t cut = std::min(kEncodeSlice, lines.size());
+        if (cut < lines.size()) cut = lines.rfind('\n', cut - 1) + 1;  // every line ends in LF
+        if (cut == 0) cut = lines.size();
+        if (!sink(platform::Utf8ToAnsi(lines.substr(0, cut)))) return false;
+        lines.remove_prefix(cut);
+    }
+    return true;
+}
 }  // namespace
 
 void TJGdata::SendMem(const std::u16string& s) {
-    std::u16string& line = GrowByStep(t_Mem, t_MemN);
-    line = s;
+    ++t_MemN;
+    if (t_MemN % 1000 == 1) t_Mem.resize(static_cast<size_t>(t_MemN) + 999);
+    if (std::none_of(s.begin(), s.end(), IsControl)) {
+        t_Mem.Store(static_cast<size_t>(t_MemN) - 1, s);
+        return;
+    }
+    std::u16string line = s;
     line.erase(std::remove_if(line.begin(), line.end(), IsControl), line.end());
+    t_Mem.Store(static_cast<size_t>(t_MemN) - 1, line);
 }
 
 // From here on the attribute state records what the host has been told; the
@@ -31,20 +58,20 @@ void TJGdata::S_Comment(const std::u16string& s) {
 }
 
 std::string TJGdata::CommandFileBytes() const {
-    std::u16string text;
-    if (t_MemN == 0) {
-        text = u"hq\r\n";
-    } else {
-        for (int i = 0; i < t_MemN; ++i) {
-            text += t_Mem[static_cast<size_t>(i)];
-            text += u"\r\n";
-        }
-    }
-    if (MojiCode) return "\xEF\xBB\xBF" + platform::EncodeUtf8(text);
-    return platform::EncodeAnsi(text);
+    std::string bytes;
+    EmitCommandFile(t_Mem.Bytes(static_cast<size_t>(std::max(t_MemN, 0))), MojiCode,
+                    [&](std::string_view piece) {
+                        bytes += piece;
+                        return true;
+                    });
+    return bytes;
 }
 
 bool TJGdata::SaveTempFile(const std::u16string& fn) {
-    // Replaced atomically; on failure no file of that name is left for the host.
-    return platform::SaveFileAtomic(fn, CommandFileBytes());
+    // Written straight from the queue and replaced atomically; on any failure no
+    // file of that name is left for the host.
+    platform::AtomicFileWriter file(fn);
+    return EmitCommandFile(t_Mem.Bytes(static_cast<size_t>(std::max(t_MemN, 0))), MojiCode,
+                           [&](std::string_view piece) { return file.Write(piece); }) &&
+           file.Commit();
 }

@@ -10,11 +10,17 @@ namespace {
 
 using Lines = std::vector<std::u16string>;
 
+Lines Queued(const TJGdata& jg) {
+    Lines lines;
+    for (int i = 0; i < jg.t_MemN; ++i) lines.push_back(jg.t_Mem[static_cast<size_t>(i)]);
+    return lines;
+}
+
 // Metres with two decimals, half up.
 constexpr engine::UnitOptions kMetres{3, 2, 2, 0};
 
 class Selection : public ::testing::Test {
-protected:
+  protected:
     // Texts with the attribute sets 0, 1, 2, 4, 5, 8, 12 (in that order), each
     // reading 1200, and one dimension whose figure reads 2500.
     void SetUp() override {
@@ -28,11 +34,12 @@ protected:
     }
     std::vector<std::u16string> Texts() const {
         std::vector<std::u16string> out;
-        for (int i = 0; i < jg_.EntTextN; ++i) out.push_back(jg_.EntText[static_cast<size_t>(i)].st);
+        for (int i = 0; i < jg_.EntTextN; ++i)
+            out.push_back(jg_.EntText[static_cast<size_t>(i)].st);
         return out;
     }
     std::u16string Dim() const { return jg_.EntDim[0].txt.st; }
-    Lines Queue() const { return Lines(jg_.t_Mem.begin(), jg_.t_Mem.begin() + jg_.t_MemN); }
+    Lines Queue() const { return Queued(jg_); }
 
     TJGdata jg_;
 };
@@ -73,13 +80,13 @@ TEST(ConvertString, Table) {
     const struct {
         std::u16string in, out;
     } cases[] = {
-        {u"0", u"0"},                // states no length
-        {u"abc", u"abc"},            // no number at all
-        {u"-1200", u"-1.2m"},        // negative lengths convert
-        {u"L=1,234.5", u"1.23m"},    // words around the number are dropped
-        {u"1e3", u"0m"},             // no exponents: 1 mm + 3 mm, which is 0.00 m
-        {wide255, cut},              // exactly 255 units: cut to width 255
-        {wide256, wide256},          // 256 units stay as they are
+        {u"0", u"0"},              // states no length
+        {u"abc", u"abc"},          // no number at all
+        {u"-1200", u"-1.2m"},      // negative lengths convert
+        {u"L=1,234.5", u"1.23m"},  // words around the number are dropped
+        {u"1e3", u"0m"},           // no exponents: 1 mm + 3 mm, which is 0.00 m
+        {wide255, cut},            // exactly 255 units: cut to width 255
+        {wide256, wide256},        // 256 units stay as they are
     };
     for (const auto& c : cases) EXPECT_EQ(ConvertString(c.in, kMetres), c.out) << U8(c.in);
 }
@@ -93,7 +100,7 @@ TEST(ConvertSelection, EmptyModelGivesHdAndTheLayerLines) {
     TJGdata jg;
     jg.S_Init();
     ConvertSelection(jg, {2, 1, kMetres});
-    EXPECT_EQ(Lines(jg.t_Mem.begin(), jg.t_Mem.begin() + jg.t_MemN), (Lines{u"hd", u"lg0", u"ly0"}));
+    EXPECT_EQ(Queued(jg), (Lines{u"hd", u"lg0", u"ly0"}));
 }
 
 }  // namespace

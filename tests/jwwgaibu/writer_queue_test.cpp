@@ -40,6 +40,20 @@ TEST(SendMem, GrowsInStepsOfAThousandAndKeepsLines) {
     EXPECT_EQ(jg.t_Mem[1000], u"one more");
 }
 
+TEST(SendMem, TheCountDecidesWhatIsWritten) {
+    // Lines beyond t_MemN are never read, and the next line takes the slot
+    // after the count.
+    WriterProbe jg;
+    jg.SendMem(u"a"), jg.SendMem(u"b"), jg.SendMem(u"c");
+    jg.t_MemN = 1;
+    EXPECT_EQ(jg.CommandFileBytes(), "a\r\n");
+    jg.SendMem(u"寸");
+    EXPECT_EQ(jg.Queue(), (Lines{u"a", u"寸"}));
+    EXPECT_EQ(jg.CommandFileBytes(), "a\r\n\x90\xA1\r\n");
+    jg.MojiCode = true;
+    EXPECT_EQ(jg.CommandFileBytes(), "\xEF\xBB\xBF" "a\r\n\xE5\xAF\xB8\r\n");
+}
+
 TEST(SendMem, ControlCharactersCannotSplitALine) {
     // A text holding a line break would otherwise smuggle a command to the host.
     WriterProbe jg;

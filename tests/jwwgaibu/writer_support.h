@@ -12,12 +12,10 @@ class WriterProbe : public TJGdata {
     WriterProbe() { S_Init(); }
 
     // The queued lines, oldest first.
-    std::vector<std::u16string> Queue() const {
-        return std::vector<std::u16string>(t_Mem.begin(), t_Mem.begin() + t_MemN);
-    }
+    std::vector<std::u16string> Queue() const { return Lines(0); }
     // The lines queued since the last call.
     std::vector<std::u16string> Take() {
-        std::vector<std::u16string> lines(t_Mem.begin() + taken_, t_Mem.begin() + t_MemN);
+        std::vector<std::u16string> lines = Lines(taken_);
         taken_ = t_MemN;
         return lines;
     }
@@ -34,6 +32,12 @@ class WriterProbe : public TJGdata {
     using TJGdata::w_SlCol;
 
   private:
+    std::vector<std::u16string> Lines(int from) const {
+        std::vector<std::u16string> lines;
+        for (int i = from; i < t_MemN; ++i) lines.push_back(t_Mem[static_cast<size_t>(i)]);
+        return lines;
+    }
+
     int taken_ = 0;
 };
 
