@@ -122,7 +122,7 @@ TEST(ModelGrowth, DataInitResetsAFilledModelButKeepsRgb) {
     ModelProbe m;
     m.RGB[5] = 77;
     m.ZumenXsize = 5;
-    m.LayName[3] = u"x";
+    m.LayName[3] = std::u16string(u"x");
     m.SetEntNo(kEntLine, 0);
     GrowByStep(m.EntLine, m.EntLineN).x1 = 4;
     m.w_Col = 9;
