@@ -1,0 +1,108 @@
+// Faults while the dialog runs: the command list or the settings cannot be
+// written, or a file vanishes between the check that it exists and the read.
+// The window always closes normally and shows nothing; no partial or temporary
+// file is left, and the next run starts from what the files then say.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/dialog_fixture.h"
+#include "platform/os.h"
+
+namespace {
+
+using namespace dialog_test;
+using platform::testing::WriteFault;
+
+constexpr WriteFault kFaults[] = {WriteFault::AtOpen, WriteFault::Midway, WriteFault::AtRename};
+
+// The stored settings after OK on the end-to-end selection and settings.
+const std::string kStoredAfterOk =
+    "\xEF\xBB\xBF"
+    "120\r\n80\r\n1\r\n1\r\n3\r\n2\r\n2\r\n0\r\n";
+
+class DialogFaults : public DialogTest {
+  protected:
+    std::vector<std::string> Files() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(dir_)) {
+            names.push_back(entry.path().filename().string());
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    // OK as the user presses it; the window must close without a word.
+    void PressOk(TForm1& f) {
+        headless::PressAlt(f, u'Y');
+        ASSERT_TRUE(f.Closed());
+        EXPECT_EQ(f.JG, nullptr);
+        EXPECT_TRUE(headless::Record().messages.empty());
+    }
+};
+
+TEST_F(DialogFaults, CommandListThatCannotBeWrittenIsDeletedAndTheSettingsStored) {
+    for (WriteFault fault : kFaults) {
+        SCOPED_TRACE(static_cast<int>(fault));
+        CopyIn(E2eData("JWC_TEMP.TXT"), "JWC_TEMP.TXT");
+        CopyIn(E2eData("kw62.dat"), "kw62.dat");
+        TForm1& f = Show();
+        platform::testing::InjectWriteFault(fault);  // the first write: the command list
+        PressOk(f);
+        // The host must not take the selection it wrote for a command list.
+        EXPECT_EQ(Files(), std::vector<std::string>{"kw62.dat"});
+        EXPECT_EQ(Read("kw62.dat"), kStoredAfterOk);
+    }
+}
+
+TEST_F(DialogFaults, SettingsThatCannotBeWrittenAreDeletedAndTheNextRunStartsFromDefaults) {
+    const auto commandList = ReadBytes(E2eData("expected_JWC_TEMP.TXT"));
+    ASSERT_TRUE(commandList.has_value());
+    for (WriteFault fault : kFaults) {
+        SCOPED_TRACE(static_cast<int>(fault));
+        CopyIn(E2eData("JWC_TEMP.TXT"), "JWC_TEMP.TXT");
+        CopyIn(E2eData("kw62.dat"), "kw62.dat");
+        TForm1& f = Show();
+        platform::testing::InjectWriteFault(fault, 1);  // the second write: the settings
+        PressOk(f);
+        EXPECT_EQ(Files(), std::vector<std::string>{"JWC_TEMP.TXT"});
+        EXPECT_EQ(Read("JWC_TEMP.TXT"), commandList);
+
+        TForm1& next = Show();
+        EXPECT_EQ(next.Left(), 50);
+        EXPECT_EQ(next.Top(), 50);
+        for (int i = 1; i <= 6; ++i) EXPECT_EQ(next.JWWset[i], 0) << i;
+        next.Button2.Click();
+    }
+}
+
+TEST_F(DialogFaults, SelectionThatVanishesBeforeTheReadGivesAListWithoutEntities) {
+    // Without a settings file the selection is the first file read.
+    CopyIn(E2eData("JWC_TEMP.TXT"), "JWC_TEMP.TXT");
+    platform::testing::BeforeNextRead([this] { fs::remove(File("JWC_TEMP.TXT")); });
+    TForm1& f = Show();
+    ASSERT_NE(f.JG, nullptr);
+    EXPECT_EQ(f.JG->EntN, 0);
+    f.RadioGroup1.SetItemIndex(2);
+    PressOk(f);
+    EXPECT_EQ(Read("JWC_TEMP.TXT"), "hd\r\nlg0\r\nly0\r\n");
+}
+
+TEST_F(DialogFaults, SettingsThatVanishBeforeTheReadGiveTheDefaults) {
+    CopyIn(E2eData("JWC_TEMP.TXT"), "JWC_TEMP.TXT");
+    CopyIn(E2eData("kw62.dat"), "kw62.dat");
+    platform::testing::BeforeNextRead([this] { fs::remove(File("kw62.dat")); });
+    TForm1& f = Show();
+    EXPECT_EQ(f.Left(), 50);
+    EXPECT_EQ(f.Top(), 50);
+    for (int i = 1; i <= 6; ++i) EXPECT_EQ(f.JWWset[i], 0) << i;
+    // The selection is still read: the hook was spent on the settings.
+    ASSERT_NE(f.JG, nullptr);
+    EXPECT_GT(f.JG->EntN, 0);
+    f.Button2.Click();
+    EXPECT_TRUE(f.Closed());
+    EXPECT_EQ(Files(), std::vector<std::string>{"JWC_TEMP.TXT"});
+}
+
+}  // namespace
