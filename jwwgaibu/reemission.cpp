@@ -190,25 +190,32 @@ void TJGdata::S_EntSldG(int32_t i, const TJwwOverride& o) {
 
 void TJGdata::S_EntOne(int32_t yn, int32_t no, const TJwwOverride& o) {
     // Kind 8 (block references) and unknown kinds are never written back.
-    using Emitter = void (TJGdata::*)(int, const TJwwOverride&);
-    static constexpr Emitter kEmitters[16] = {nullptr,
-                                              &TJGdata::S_EntLine,
-                                              &TJGdata::S_EntCirc,
-                                              &TJGdata::S_EntArc,
-                                              &TJGdata::S_EntText,
-                                              &TJGdata::S_EntPnt,
-                                              &TJGdata::S_EntMark,
-                                              &TJGdata::S_EntDim,
-                                              nullptr,
-                                              &TJGdata::S_EntSld2,
-                                              &TJGdata::S_EntSld3,
-                                              &TJGdata::S_EntSld4,
-                                              &TJGdata::S_EntSldC,
-                                              &TJGdata::S_EntSldE,
-                                              &TJGdata::S_EntSldO,
-                                              &TJGdata::S_EntSldG};
+    // Plain function pointers rather than pointers to members: GCC's bounds
+    // sanitizer misreads a call through a member pointer on a class with a
+    // virtual destructor as an index into the virtual table.
+    using Emitter = void (*)(TJGdata&, int32_t, const TJwwOverride&);
+    // clang-format off
+    static constexpr Emitter kEmitters[16] = {
+        nullptr,
+        [](TJGdata& jg, int32_t i, const TJwwOverride& a) { jg.S_EntLine(i, a); },
+        [](TJGdata& jg, int32_t i, const TJwwOverride& a) { jg.S_EntCirc(i, a); },
+        [](TJGdata& jg, int32_t i, const TJwwOverride& a) { jg.S_EntArc(i, a); },
+        [](TJGdata& jg, int32_t i, const TJwwOverride& a) { jg.S_EntText(i, a); },
+        [](TJGdata& jg, int32_t i, const TJwwOverride& a) { jg.S_EntPnt(i, a); },
+        [](TJGdata& jg, int32_t i, const TJwwOverride& a) { jg.S_EntMark(i, a); },
+        [](TJGdata& jg, int32_t i, const TJwwOverride& a) { jg.S_EntDim(i, a); },
+        nullptr,
+        [](TJGdata& jg, int32_t i, const TJwwOverride& a) { jg.S_EntSld2(i, a); },
+        [](TJGdata& jg, int32_t i, const TJwwOverride& a) { jg.S_EntSld3(i, a); },
+        [](TJGdata& jg, int32_t i, const TJwwOverride& a) { jg.S_EntSld4(i, a); },
+        [](TJGdata& jg, int32_t i, const TJwwOverride& a) { jg.S_EntSldC(i, a); },
+        [](TJGdata& jg, int32_t i, const TJwwOverride& a) { jg.S_EntSldE(i, a); },
+        [](TJGdata& jg, int32_t i, const TJwwOverride& a) { jg.S_EntSldO(i, a); },
+        [](TJGdata& jg, int32_t i, const TJwwOverride& a) { jg.S_EntSldG(i, a); },
+    };
+    // clang-format on
     if (yn < 0 || yn > 15 || kEmitters[yn] == nullptr) return;
-    (this->*kEmitters[yn])(no, o);
+    kEmitters[yn](*this, no, o);
 }
 
 void TJGdata::S_EntAll(int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5, int32_t a6,
