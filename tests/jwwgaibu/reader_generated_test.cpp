@@ -24,9 +24,9 @@ TEST(ReaderGenerated, SameSelectionInEveryEncodingGivesOneModel) {
     EXPECT_EQ(reference.EntN, 5000);
     const int counts[] = {reference.EntLineN, reference.EntCircN, reference.EntArcN,
                           reference.EntTextN, reference.EntPntN,  reference.EntMarkN,
-                          reference.EntDimN,  reference.EntBlkN,  reference.EntSld3N,
-                          reference.EntSld4N, reference.EntSldCN, reference.EntSldEN,
-                          reference.EntSldON, reference.EntSldGN};
+                          reference.EntDimN,  reference.EntBlkN,  reference.EntSld2N,
+                          reference.EntSld3N, reference.EntSld4N, reference.EntSldCN,
+                          reference.EntSldEN, reference.EntSldON, reference.EntSldGN};
     for (int n : counts) EXPECT_GT(n, 0);
     int lastCurve = 0;
     for (int i = 0; i < reference.EntLineN; ++i) {

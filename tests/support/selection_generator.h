@@ -302,8 +302,10 @@ class Generator {
                 Put(u"lc10 ");
                 Int(Below(16777216));
                 EndLine();
+                // Two, three or four corners.
                 Put(u"sl");
-                Nums({Coord(), Coord(), Coord(), Coord(), Coord(), Coord()});
+                Nums({Coord(), Coord(), Coord(), Coord()});
+                if (Chance(80)) Nums({Coord(), Coord()});
                 if (Chance(60)) Nums({Coord(), Coord()});
                 EndLine();
                 ++made_;
