@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -31,8 +32,11 @@ class RunFolder : public ::testing::Test {
   protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        // The clock keeps two runs of the suite on one machine apart.
+        const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
         dir_ = fs::temp_directory_path() /
-               (std::string("kw62-reliability-") + info->test_suite_name() + "-" + info->name());
+               (std::string("kw62-reliability-") + info->test_suite_name() + "-" + info->name() +
+                "-" + std::to_string(stamp));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
         path_ = (dir_ / "JWC_TEMP.TXT").u16string();
