@@ -107,8 +107,11 @@ TEST(StrToFloat0, HundredsOfDigitsDoNotOverflow) {
 
 TEST(StrToFloat0, DecimalsRoundToTheNearestDouble) {
     // A few values whose correct rounding needs the extended accumulator.
-    for (const char16_t* t : {u"0.3", u"2.675", u"1.005", u"30.303030303030305", u"304.8",
-                              u"0.03937007874015748", u"9007199254740993"}) {
+    for (const char16_t* t :
+         {u"0.3", u"2.675", u"1.005", u"30.303030303030305", u"304.8", u"0.03937007874015748",
+          u"9007199254740993",
+          // Around the 19 digits that a 64-bit integer holds.
+          u"9999999999999999999", u"18446744073709551615", u"99999999999999999999"}) {
         const std::u16string s(t);
         const double expected = std::strtod(std::string(s.begin(), s.end()).c_str(), nullptr);
         EXPECT_EQ(StrToFloat0(s), expected) << std::string(s.begin(), s.end());
