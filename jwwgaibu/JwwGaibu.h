@@ -282,6 +282,10 @@ class TJGdata {
     // ---- writer internals (per-kind emitters of the re-emission) -------------
     // The writer may reshape these private helpers as it needs.
     int32_t GetColNo(int32_t col) const;
+    // What S_Mjs and A_Mjs do first: the host colour for mode 1, and for a kind
+    // outside 0-10 the file's first kind (with its free size when that is 0).
+    void ResolveTextKind(int32_t& mjs, double& mw, double& mh, double& md, int32_t& col,
+                         int32_t mode) const;
     int32_t GetLtpNo(int32_t ltp) const;
     void S_EntLine(int32_t no, const TJwwOverride& a);
     void S_EntLineP(int32_t no, int32_t p, int32_t& cur, const TJwwOverride& a);

@@ -64,16 +64,7 @@ void TJGdata::A_Wid(int wid) {
 }
 
 void TJGdata::A_Mjs(int mjs, double mw, double mh, double md, int col, int mode) {
-    if (mode == 1) col = GetColNo(col);
-    if (mjs < 0 || mjs > 10) {
-        mjs = CurMjs;
-        if (mjs == 0) {
-            mw = CurMjsW;
-            mh = CurMjsH;
-            md = CurMjsD;
-            col = CurMjsC;
-        }
-    }
+    ResolveTextKind(mjs, mw, mh, md, col, mode);
     w_MjsW = mw;
     w_MjsH = mh;
     w_MjsD = md;
@@ -207,18 +198,10 @@ void TJGdata::A_Solid3(double ax1, double ay1, double ax2, double ay2, double ax
 
 void TJGdata::A_Solid4(double ax1, double ay1, double ax2, double ay2, double ax3, double ay3,
                        double ax4, double ay4) {
-    switch (ClassifySolid4(ax1, ay1, ax2, ay2, ax3, ay3, ax4, ay4)) {
-        case Solid4Shape::WithoutP2:
-            return A_Solid3(ax1, ay1, ax3, ay3, ax4, ay4);
-        case Solid4Shape::WithoutP3:
-            return A_Solid3(ax1, ay1, ax2, ay2, ax4, ay4);
-        case Solid4Shape::WithoutP4:
-            return A_Solid3(ax1, ay1, ax2, ay2, ax3, ay3);
-        case Solid4Shape::Nothing:
-            return;
-        case Solid4Shape::Four:
-            break;
-    }
+    const auto three = [&](double x1, double y1, double x2, double y2, double x3, double y3) {
+        A_Solid3(x1, y1, x2, y2, x3, y3);
+    };
+    if (!ReduceSolid4(ax1, ay1, ax2, ay2, ax3, ay3, ax4, ay4, three)) return;
     TJwwEntSld4& e = AppendEnt(11, EntSld4, EntSld4N);
     e.Color = w_SlCol;
     e.x1 = ax1, e.y1 = ay1, e.x2 = ax2, e.y2 = ay2, e.x3 = ax3, e.y3 = ay3, e.x4 = ax4, e.y4 = ay4;

@@ -58,6 +58,30 @@ inline Solid4Shape ClassifySolid4(double x1, double y1, double x2, double y2, do
     return Solid4Shape::Four;
 }
 
+// Runs a four-point solid through its decision list: a solid that loses a
+// corner goes to three(x1, y1, x2, y2, x3, y3); true when it stays a
+// four-point solid, false when it became three points or nothing.
+template <typename Three>
+bool ReduceSolid4(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
+                  double y4, Three three) {
+    switch (ClassifySolid4(x1, y1, x2, y2, x3, y3, x4, y4)) {
+        case Solid4Shape::WithoutP2:
+            three(x1, y1, x3, y3, x4, y4);
+            return false;
+        case Solid4Shape::WithoutP3:
+            three(x1, y1, x2, y2, x4, y4);
+            return false;
+        case Solid4Shape::WithoutP4:
+            three(x1, y1, x2, y2, x3, y3);
+            return false;
+        case Solid4Shape::Nothing:
+            return false;
+        case Solid4Shape::Four:
+            break;
+    }
+    return true;
+}
+
 inline bool ThreePointSolidValid(double x1, double y1, double x2, double y2, double x3, double y3) {
     return !Coincide(x1, y1, x2, y2) && !Coincide(x1, y1, x3, y3) && !Coincide(x2, y2, x3, y3);
 }

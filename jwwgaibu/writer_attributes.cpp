@@ -79,17 +79,21 @@ void TJGdata::S_Wid(int wid) {
     w_FlgWid = false;
 }
 
-void TJGdata::S_Mjs(int mjs, double mw, double mh, double md, int col, int mode) {
+void TJGdata::ResolveTextKind(int32_t& mjs, double& mw, double& mh, double& md, int32_t& col,
+                              int32_t mode) const {
     if (mode == 1) col = GetColNo(col);
-    if (mjs < 0 || mjs > 10) {
-        mjs = CurMjs;
-        if (mjs == 0) {
-            mw = CurMjsW;
-            mh = CurMjsH;
-            md = CurMjsD;
-            col = CurMjsC;
-        }
+    if (mjs >= 0 && mjs <= 10) return;
+    mjs = CurMjs;
+    if (mjs == 0) {
+        mw = CurMjsW;
+        mh = CurMjsH;
+        md = CurMjsD;
+        col = CurMjsC;
     }
+}
+
+void TJGdata::S_Mjs(int mjs, double mw, double mh, double md, int col, int mode) {
+    ResolveTextKind(mjs, mw, mh, md, col, mode);
     // The file's first kind can itself be one the host does not know ("cn297"):
     // the text then goes out in the free size it was given, never as a kind
     // number the host would have to guess at.

@@ -111,18 +111,10 @@ void TJGdata::S_Solid3(double x1, double y1, double x2, double y2, double x3, do
 
 void TJGdata::S_Solid4(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
                        double y4) {
-    switch (ClassifySolid4(x1, y1, x2, y2, x3, y3, x4, y4)) {
-        case Solid4Shape::WithoutP2:
-            return S_Solid3(x1, y1, x3, y3, x4, y4);
-        case Solid4Shape::WithoutP3:
-            return S_Solid3(x1, y1, x2, y2, x4, y4);
-        case Solid4Shape::WithoutP4:
-            return S_Solid3(x1, y1, x2, y2, x3, y3);
-        case Solid4Shape::Nothing:
-            return;
-        case Solid4Shape::Four:
-            break;
-    }
+    const auto three = [&](double ax, double ay, double bx, double by, double cx, double cy) {
+        S_Solid3(ax, ay, bx, by, cx, cy);
+    };
+    if (!ReduceSolid4(x1, y1, x2, y2, x3, y3, x4, y4, three)) return;
     SendMem(Command(u"sl ", {x1, y1, x2, y2, x3, y3, x4, y4}));
 }
 

@@ -7,6 +7,7 @@
 
 #include "Cli.h"
 #include "platform/os.h"
+#include "support/temp_dir.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -14,18 +15,11 @@ namespace fs = std::filesystem;
 class ConvertCommand : public ::testing::Test {
   protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               (std::string("kw62-cli-") +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
         selection_ = Read(fs::path(KW62_TEST_DATA) / "selection_cp932.txt");
         ASSERT_FALSE(selection_.empty());
         file_ = Path("JWC_TEMP.TXT");
         ASSERT_TRUE(platform::SaveFileAtomic(fs::path(file_).u16string(), selection_));
     }
-    void TearDown() override { fs::remove_all(dir_); }
-
     std::string Path(const std::string& name) const {
         return platform::ToUtf8((dir_ / name).u16string());
     }
@@ -42,7 +36,7 @@ class ConvertCommand : public ::testing::Test {
         return status;
     }
 
-    fs::path dir_;
+    TempDir dir_{"kw62-cli"};
     std::string selection_, file_, out_, err_;
 };
 
@@ -94,7 +88,7 @@ TEST_F(ConvertCommand, DryRunPreviewsChangesAndWritesNothing) {
               "text\t1\t①－２ 表示ソフト\\\t0m\n"
               "dim\t0\t1000000\t1000m\n");
     EXPECT_EQ(Read(file_), selection_);
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), {}), 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_.path()), {}), 1);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "MyFunc.h"
 #include "platform/os.h"
+#include "support/temp_dir.h"
 #include "writer_support.h"
 
 namespace {
@@ -13,19 +14,10 @@ namespace fs = std::filesystem;
 
 class ExchangeFileTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               (std::string("kw62-writer-") +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        path_ = (dir_ / "JWC_TEMP.TXT").u16string();
-    }
-    void TearDown() override { fs::remove_all(dir_); }
     std::string Written() const { return platform::ReadFileBytes(path_).value_or("<missing>"); }
 
-    fs::path dir_;
-    std::u16string path_;
+    TempDir dir_{"kw62-writer"};
+    std::u16string path_ = (dir_ / "JWC_TEMP.TXT").u16string();
 };
 
 TEST(SendMem, GrowsInStepsOfAThousandAndKeepsLines) {
@@ -51,7 +43,9 @@ TEST(SendMem, TheCountDecidesWhatIsWritten) {
     EXPECT_EQ(jg.Queue(), (Lines{u"a", u"寸"}));
     EXPECT_EQ(jg.CommandFileBytes(), "a\r\n\x90\xA1\r\n");
     jg.MojiCode = true;
-    EXPECT_EQ(jg.CommandFileBytes(), "\xEF\xBB\xBF" "a\r\n\xE5\xAF\xB8\r\n");
+    EXPECT_EQ(jg.CommandFileBytes(),
+              "\xEF\xBB\xBF"
+              "a\r\n\xE5\xAF\xB8\r\n");
 }
 
 TEST(SendMem, ControlCharactersCannotSplitALine) {
@@ -113,7 +107,7 @@ TEST_F(ExchangeFileTest, FailedWriteLeavesNoFileAtAll) {
         platform::testing::InjectWriteFault(fault);
         EXPECT_FALSE(jg.SaveTempFile(path_));
         EXPECT_FALSE(fs::exists(path_)) << static_cast<int>(fault);
-        EXPECT_TRUE(fs::is_empty(dir_)) << "a temporary file was left behind";
+        EXPECT_TRUE(fs::is_empty(dir_.path())) << "a temporary file was left behind";
     }
 }
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "platform/os.h"
+#include "support/temp_dir.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -12,21 +13,12 @@ using platform::testing::WriteFault;
 
 class SaveFileAtomicTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               (std::string("kw62-platform-") +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        target_ = (dir_ / "JWC_TEMP.TXT").u16string();
-    }
-    void TearDown() override { fs::remove_all(dir_); }
     size_t FilesInDir() const {
-        return static_cast<size_t>(std::distance(fs::directory_iterator(dir_), {}));
+        return static_cast<size_t>(std::distance(fs::directory_iterator(dir_.path()), {}));
     }
 
-    fs::path dir_;
-    std::u16string target_;
+    TempDir dir_{"kw62-platform"};
+    std::u16string target_ = (dir_ / "JWC_TEMP.TXT").u16string();
 };
 
 TEST_F(SaveFileAtomicTest, WritesAndReplaces) {
@@ -75,7 +67,7 @@ TEST_F(SaveFileAtomicTest, TargetIsADirectoryOrFolderMissing) {
 
 TEST_F(SaveFileAtomicTest, ReadMissingOrVanishedFile) {
     EXPECT_FALSE(platform::ReadFileBytes(target_).has_value());
-    EXPECT_FALSE(platform::ReadFileBytes(dir_.u16string()).has_value());
+    EXPECT_FALSE(platform::ReadFileBytes(dir_.path().u16string()).has_value());
     ASSERT_TRUE(platform::SaveFileAtomic(target_, "x"));
     platform::testing::BeforeNextRead([&] { platform::RemoveFile(target_); });
     EXPECT_FALSE(platform::ReadFileBytes(target_).has_value());
