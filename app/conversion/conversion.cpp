@@ -41,7 +41,8 @@ std::vector<StringChange> ConvertStrings(TJGdata& JG, const ConversionChoices& c
         }
     }
     if (choices.dims > 0) {
-        for (int i = 0; i < JG.EntDimN; ++i) convert(JG.EntDim[static_cast<size_t>(i)].txt.st, true, i);
+        for (int i = 0; i < JG.EntDimN; ++i)
+            convert(JG.EntDim[static_cast<size_t>(i)].txt.st, true, i);
     }
     return changes;
 }

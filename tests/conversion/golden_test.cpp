@@ -23,7 +23,9 @@ const Golden kGoldens[] = {
     {"selection_utf8bom.txt", "dims-mm", {0, 1, {0, 0, 0, 0}}},
 };
 
-std::u16string DataPath(const std::string& name) { return platform::FromUtf8(KW62_TEST_DATA "/" + name); }
+std::u16string DataPath(const std::string& name) {
+    return platform::FromUtf8(KW62_TEST_DATA "/" + name);
+}
 
 std::string WithLfLineEnds(std::string bytes) {
     std::string out;
@@ -50,10 +52,12 @@ TEST(Golden, CommandListsByteForByte) {
         const auto expected = platform::ReadFileBytes(DataPath(goldenName));
         if (!expected || actual != *expected) {
             platform::SaveFileAtomic(DataPath(goldenName + ".new"), actual);
-            ADD_FAILURE() << goldenName << " differs; the actual output is in " << goldenName << ".new";
+            ADD_FAILURE() << goldenName << " differs; the actual output is in " << goldenName
+                          << ".new";
             continue;
         }
-        EXPECT_EQ(Convert(WithLfLineEnds(*selection), g.choices), *expected) << g.fixture << " with LF";
+        EXPECT_EQ(Convert(WithLfLineEnds(*selection), g.choices), *expected)
+            << g.fixture << " with LF";
     }
 }
 
