@@ -101,27 +101,16 @@ double StrToFloat0(std::u16string_view s) {
     if (i < n && (s[i] == u'+' || s[i] == u'-')) negative = s[i++] == u'-';
 
     // Every digit, before and after the point, goes into one extended-precision
-    // accumulator; the point only shifts the final scale. While the value has
-    // at most 19 digits it is a whole number below 2^64, which both a 64-bit
-    // integer and the 64-bit significand hold exactly: summing in the integer
-    // gives the same bits, far faster than a chain of x87 operations.
-    uint64_t whole = 0;
+    // accumulator; the point only shifts the final scale.
     long double v = 0.0L;
     long long digits = 0;
     long long fractionDigits = 0;
-    const auto take = [&](char16_t c) {
-        if (digits < 19) {
-            whole = whole * 10 + static_cast<uint64_t>(c - u'0');
-            return;
-        }
-        if (digits == 19) v = static_cast<long double>(whole);
-        v = v * 10.0L + (c - u'0');
-    };
-    for (; i < n && IsDigit(s[i]); ++i, ++digits) take(s[i]);
+    for (; i < n && IsDigit(s[i]); ++i, ++digits) v = v * 10.0L + (s[i] - u'0');
     if (i < n && s[i] == u'.') {
-        for (++i; i < n && IsDigit(s[i]); ++i, ++digits, ++fractionDigits) take(s[i]);
+        for (++i; i < n && IsDigit(s[i]); ++i, ++digits, ++fractionDigits) {
+            v = v * 10.0L + (s[i] - u'0');
+        }
     }
-    if (digits <= 19) v = static_cast<long double>(whole);
     if (digits == 0) return 0.0;
 
     long long exponent = 0;
