@@ -116,7 +116,7 @@ TEST_F(RunFolder, EveryKeywordWithEveryFieldCountFromOneToTen) {
     for (const KeywordCase& c : kKeywords) {
         for (int n = 1; n <= 10; ++n) {
             std::string line = c.keyword;
-            for (int k = 1; k < n; ++k) line += " " + std::to_string(k);
+            for (int k = 1; k < n; ++k) (line += ' ') += std::to_string(k);
             SCOPED_TRACE(line);
             WriteSelection(line + "\r\n");
             EXPECT_TRUE(Run());
@@ -150,9 +150,11 @@ TEST_F(RunFolder, LineOfAHundredThousandFieldsKeepsItsFirstFourHundred) {
     std::string text = "ch 1 2 3 4";
     std::string colours = "hrgb";
     for (int k = 1; k <= 100000; ++k) {
-        names += " n" + std::to_string(k);
-        text += " t" + std::to_string(k);
-        colours += " " + std::to_string(k);
+        // Appended piece by piece: MinGW's -O3 misreads " n" + number as an overlapping copy.
+        const std::string number = std::to_string(k);
+        (names += " n") += number;
+        (text += " t") += number;
+        (colours += ' ') += number;
     }
     WriteSelection(names + "\r\n" + colours + "\r\n" + text + "\r\n");
     EXPECT_TRUE(Run({}));  // nothing converted
