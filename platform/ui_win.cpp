@@ -37,32 +37,49 @@ Button* FindButton(Form& form, bool Button::*role) {
     return nullptr;
 }
 
-// The push button with the focus is the one Enter presses; with the focus
-// anywhere else, the form's default button is.
-void MarkDefaultButton(Form& form, HWND focus) {
-    Control* focused = ControlOf(focus);
-    const bool onButton = focused != nullptr && focused->GetKind() == Kind::Button;
+// The push button Enter presses: the one with the focus, or else the form's
+// default button.
+Button* DefaultButtonNow(Form& form) {
+    Control* focused = ControlOf(GetFocus());
+    if (focused != nullptr && focused->GetKind() == Kind::Button)
+        return static_cast<Button*>(focused);
+    return FindButton(form, &Button::isDefault);
+}
+
+// Draws that button with the default frame and every other one without.
+void MarkDefaultButton(Form& form) {
+    const Button* now = DefaultButtonNow(form);
     for (Control* c : TabSequence(form)) {
         if (c->GetKind() != Kind::Button) continue;
-        const bool isDefault = onButton ? c == focused : static_cast<Button*>(c)->isDefault;
-        SendMessageW(HandleOf(*c), BM_SETSTYLE, isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, TRUE);
+        SendMessageW(HandleOf(*c), BM_SETSTYLE, c == now ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, TRUE);
     }
 }
 
-LRESULT OnCommand(Form& form, int id, int code, HWND from) {
+// The dialog manager asks which button Enter presses.
+LRESULT OnGetDefaultId(Form& form) {
+    Button* b = DefaultButtonNow(form);
+    return b == nullptr ? 0 : MAKELRESULT(GetDlgCtrlID(HandleOf(*b)), DC_HASDEFID);
+}
+
+// The button a command is about: the one that sent it, or the one whose id
+// it names (Enter and Escape send the ids of the default and cancel buttons).
+Button* CommandButton(Form& form, int id, HWND from) {
     Control* c = ControlOf(from);
-    Button* pressed = nullptr;
-    if (id == IDOK) {
-        pressed = FindButton(form, &Button::isDefault);
-    } else if (id == IDCANCEL) {
-        pressed = FindButton(form, &Button::isCancel);
-    } else if (c != nullptr && c->GetKind() == Kind::Button) {
-        pressed = static_cast<Button*>(c);
+    if (c != nullptr && c->GetKind() == Kind::Button) return static_cast<Button*>(c);
+    if (id == IDOK) return FindButton(form, &Button::isDefault);
+    if (id == IDCANCEL) return FindButton(form, &Button::isCancel);
+    for (Control* b : TabSequence(form)) {
+        if (b->GetKind() == Kind::Button && GetDlgCtrlID(HandleOf(*b)) == id)
+            return static_cast<Button*>(b);
     }
+    return nullptr;
+}
+
+LRESULT OnCommand(Form& form, int id, int code, HWND from) {
     if (code == BN_SETFOCUS || code == BN_KILLFOCUS) {
-        MarkDefaultButton(form, GetFocus());
-    } else if (code == BN_CLICKED && pressed != nullptr) {
-        pressed->Click();
+        MarkDefaultButton(form);
+    } else if (code == BN_CLICKED) {
+        if (Button* pressed = CommandButton(form, id, from)) pressed->Click();
     }
     return 0;
 }
@@ -150,6 +167,8 @@ LRESULT CALLBACK FormProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
         case WM_SIZE:
             win::ApplyLayout(form);
             return 0;
+        case DM_GETDEFID:
+            return OnGetDefaultId(form);
         case WM_NEXTDLGCTL:
             return OnNextControl(hwnd, wp, LOWORD(lp) != 0);
         case WM_ACTIVATE:

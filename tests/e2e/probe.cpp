@@ -1,0 +1,116 @@
+// kw62-probe: reads what kw62.exe's window shows, for the end-to-end tests.
+//   kw62-probe controls OUT   every control of the dialog, one line each
+//   kw62-probe message OUT    the text of the open message box
+// Lines are UTF-8: kind, place in the window's client area, state, focus
+// ("*" on the control that has it), text, separated by tabs. The exit status
+// is 1 when there is no such window.
+#include <windows.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string Utf8(const std::wstring& w) {
+    if (w.empty()) return {};
+    const int n = WideCharToMultiByte(CP_UTF8, 0, w.data(), static_cast<int>(w.size()), nullptr, 0,
+                                      nullptr, nullptr);
+    std::string s(static_cast<size_t>(n), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, w.data(), static_cast<int>(w.size()), s.data(), n, nullptr,
+                        nullptr);
+    return s;
+}
+
+std::wstring Text(HWND h) {
+    wchar_t buf[1024] = {};
+    SendMessageW(h, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(buf));
+    return buf;
+}
+
+std::wstring ClassOf(HWND h) {
+    wchar_t buf[64] = {};
+    GetClassNameW(h, buf, 64);
+    return buf;
+}
+
+// A button's check state, a list's selection, or "-".
+std::string State(HWND h, const std::wstring& cls) {
+    if (lstrcmpiW(cls.c_str(), L"Button") == 0)
+        return std::to_string(SendMessageW(h, BM_GETCHECK, 0, 0));
+    if (lstrcmpiW(cls.c_str(), L"ComboBox") == 0)
+        return std::to_string(SendMessageW(h, CB_GETCURSEL, 0, 0));
+    return "-";
+}
+
+struct Walk {
+    HWND form;
+    HWND focus;
+    std::string out;
+};
+
+BOOL CALLBACK AddControl(HWND h, LPARAM param) {
+    auto& walk = *reinterpret_cast<Walk*>(param);
+    RECT r{};
+    GetWindowRect(h, &r);
+    MapWindowPoints(nullptr, walk.form, reinterpret_cast<POINT*>(&r), 2);
+    const std::wstring cls = ClassOf(h);
+    char place[64];
+    std::snprintf(place, sizeof place, "%ld,%ld,%ld,%ld", r.left, r.top, r.right - r.left,
+                  r.bottom - r.top);
+    walk.out += Utf8(cls) + "\t" + place + "\t" + State(h, cls) + "\t" +
+                (h == walk.focus ? "*" : "") + "\t" + Utf8(Text(h)) + "\n";
+    return TRUE;
+}
+
+BOOL CALLBACK FindMessageBox(HWND h, LPARAM param) {
+    if (ClassOf(h) == L"#32770" && IsWindowVisible(h)) {
+        *reinterpret_cast<HWND*>(param) = h;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+bool Save(const char* path, const std::string& text) {
+    FILE* f = std::fopen(path, "wb");
+    if (f == nullptr) return false;
+    std::fwrite(text.data(), 1, text.size(), f);
+    return std::fclose(f) == 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: kw62-probe controls|message OUT\n");
+        return 2;
+    }
+    const std::string what = argv[1];
+    HWND form = FindWindowW(L"kw62Form", nullptr);
+    if (form == nullptr) return 1;
+    if (what == "controls") {
+        RECT w{}, c{};
+        GetWindowRect(form, &w);
+        GetClientRect(form, &c);
+        GUITHREADINFO gui{};
+        gui.cbSize = sizeof gui;
+        GetGUIThreadInfo(GetWindowThreadProcessId(form, nullptr), &gui);
+        Walk walk{form, gui.hwndFocus, {}};
+        char head[96];
+        std::snprintf(head, sizeof head, "window\t%ld,%ld,%ld,%ld\t%ldx%ld\t", w.left, w.top,
+                      w.right - w.left, w.bottom - w.top, c.right, c.bottom);
+        walk.out = head + Utf8(Text(form)) + "\n";
+        EnumChildWindows(form, AddControl, reinterpret_cast<LPARAM>(&walk));
+        return Save(argv[2], walk.out) ? 0 : 1;
+    }
+    if (what == "message") {
+        HWND box = nullptr;
+        EnumWindows(FindMessageBox, reinterpret_cast<LPARAM>(&box));
+        if (box == nullptr) return 1;
+        std::string out = "title\t" + Utf8(Text(box)) + "\n";
+        for (HWND c = GetWindow(box, GW_CHILD); c != nullptr; c = GetWindow(c, GW_HWNDNEXT))
+            out += Utf8(ClassOf(c)) + "\t" + Utf8(Text(c)) + "\n";
+        return Save(argv[2], out) ? 0 : 1;
+    }
+    return 2;
+}
