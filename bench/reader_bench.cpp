@@ -89,7 +89,9 @@ void BM_OpenTempFile(benchmark::State& state) {
     state.counters["peak_x_file"] = peakRatio;
     state.SetLabel(utf8 ? "UTF-8" : "CP932");
 }
-BENCHMARK(BM_OpenTempFile)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Throughput by the time of the one core that reads (user and system), so that
+// other work on a shared machine does not count against it.
+BENCHMARK(BM_OpenTempFile)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
