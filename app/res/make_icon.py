@@ -2,7 +2,8 @@
 """Draws kw62's icon - a dimension line with arrows over a ruler - and writes
 it as a Windows .ico with the sizes the shell asks for.
 
-    python3 make_icon.py kw62.ico
+    python3 make_icon.py kw62.ico            # write it
+    python3 make_icon.py --check kw62.ico    # fail unless the file is what it draws
 
 The shapes are in unit coordinates (0..1, y down) and are sampled several
 times per pixel (more at the small sizes), so every size is drawn from the same
@@ -98,7 +99,7 @@ def png(size, rows):
             + chunk(b"IEND", b""))
 
 
-def main(path):
+def icon_bytes():
     shapes = picture()
     images = []
     for size in SIZES:
@@ -110,9 +111,46 @@ def main(path):
         out += struct.pack("<BBBBHHII", size % 256, size % 256, 0, 0, 1, 32, len(data), offset)
         offset += len(data)
     out += b"".join(data for _, data in images)
-    with open(path, "wb") as f:
-        f.write(out)
+    return out
+
+
+def entries(ico):
+    """The images of an .ico file, each as (width, height, data)."""
+    count = struct.unpack_from("<H", ico, 4)[0]
+    out = []
+    for i in range(count):
+        w, h, _, _, _, _, size, offset = struct.unpack_from("<BBBBHHII", ico, 6 + 16 * i)
+        out.append((w, h, ico[offset:offset + size]))
+    return out
+
+
+def pixels(data):
+    """A PNG's header and unpacked pixels (zlib may pack the same pixels
+    differently from one version to the next); other images as they are."""
+    if not data.startswith(b"\x89PNG"):
+        return data
+    pos, header, packed = 8, b"", b""
+    while pos < len(data):
+        length, kind = struct.unpack_from(">I4s", data, pos)
+        body = data[pos + 8:pos + 8 + length]
+        if kind == b"IHDR":
+            header = body
+        elif kind == b"IDAT":
+            packed += body
+        pos += 12 + length
+    return header, zlib.decompress(packed)
+
+
+def main(args):
+    if args and args[0] == "--check":
+        with open(args[1], "rb") as f:
+            stored = [(w, h, pixels(d)) for w, h, d in entries(f.read())]
+        if stored != [(w, h, pixels(d)) for w, h, d in entries(icon_bytes())]:
+            sys.exit(args[1] + " is not what make_icon.py draws; run it again and commit the icon")
+        return
+    with open(args[0] if args else "kw62.ico", "wb") as f:
+        f.write(icon_bytes())
 
 
 if __name__ == "__main__":
-    main(sys.argv[1] if len(sys.argv) > 1 else "kw62.ico")
+    main(sys.argv[1:])
