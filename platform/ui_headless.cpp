@@ -20,13 +20,6 @@ Form& RootOf(Control& c) {
     return static_cast<Form&>(*root);
 }
 
-Button* FindButton(Form& form, bool Button::*role) {
-    for (Control* c : TabSequence(form)) {
-        auto* b = c->GetKind() == Kind::Button ? static_cast<Button*>(c) : nullptr;
-        if (b != nullptr && b->*role) return b;
-    }
-    return nullptr;
-}
 }  // namespace
 
 void Backend::Initialize() {}
@@ -105,12 +98,12 @@ void Show(Form& form) {
 void PressEnter(Form& form) {
     Control* f = form.ActiveControl();
     Button* b = f != nullptr && f->GetKind() == Kind::Button ? static_cast<Button*>(f)
-                                                             : FindButton(form, &Button::isDefault);
+                                                             : RoleButton(form, &Button::isDefault);
     if (b != nullptr) b->Click();
 }
 
 void PressEscape(Form& form) {
-    if (Button* b = FindButton(form, &Button::isCancel)) b->Click();
+    if (Button* b = RoleButton(form, &Button::isCancel)) b->Click();
 }
 
 bool PressAlt(Form& form, char16_t key) {

@@ -1,5 +1,6 @@
-// Docking, radio button placement, reachability, access keys and tab order:
-// the rules both backends follow, so tests of one speak for the other.
+// Docking, radio button placement, reachability, access keys, tab order and
+// the role buttons: the rules both backends follow, so tests of one speak for
+// the other.
 #include "platform/ui_layout.h"
 
 #include <algorithm>
@@ -82,6 +83,14 @@ std::vector<Control*> TabSequence(Control& root) {
         out.insert(out.end(), inner.begin(), inner.end());
     }
     return out;
+}
+
+Button* RoleButton(Control& root, bool Button::*role) {
+    for (Control* c : TabSequence(root)) {
+        auto* b = c->GetKind() == Kind::Button ? static_cast<Button*>(c) : nullptr;
+        if (b != nullptr && b->*role) return b;
+    }
+    return nullptr;
 }
 
 }  // namespace platform::ui

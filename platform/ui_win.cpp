@@ -29,29 +29,23 @@ std::u16string WindowText(HWND h) {
     return text;
 }
 
-Button* FindButton(Form& form, bool Button::*role) {
-    for (Control* c : TabSequence(form)) {
-        auto* b = c->GetKind() == Kind::Button ? static_cast<Button*>(c) : nullptr;
-        if (b != nullptr && b->*role) return b;
-    }
-    return nullptr;
-}
-
 // The push button Enter presses: the one with the focus, or else the form's
 // default button.
 Button* DefaultButtonNow(Form& form) {
     Control* focused = ControlOf(GetFocus());
     if (focused != nullptr && focused->GetKind() == Kind::Button)
         return static_cast<Button*>(focused);
-    return FindButton(form, &Button::isDefault);
+    return RoleButton(form, &Button::isDefault);
 }
 
-// Draws that button with the default frame and every other one without.
-void MarkDefaultButton(Form& form) {
-    const Button* now = DefaultButtonNow(form);
+// Draws one button with the default frame and every other one without. The
+// style keeps its other bits (BS_NOTIFY among them).
+void MarkDefaultButton(Form& form, const Button* marked) {
     for (Control* c : TabSequence(form)) {
         if (c->GetKind() != Kind::Button) continue;
-        SendMessageW(HandleOf(*c), BM_SETSTYLE, c == now ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, TRUE);
+        HWND h = HandleOf(*c);
+        const auto rest = static_cast<DWORD>(GetWindowLongPtrW(h, GWL_STYLE)) & ~BS_TYPEMASK;
+        SendMessageW(h, BM_SETSTYLE, rest | (c == marked ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON), TRUE);
     }
 }
 
@@ -66,8 +60,8 @@ LRESULT OnGetDefaultId(Form& form) {
 Button* CommandButton(Form& form, int id, HWND from) {
     Control* c = ControlOf(from);
     if (c != nullptr && c->GetKind() == Kind::Button) return static_cast<Button*>(c);
-    if (id == IDOK) return FindButton(form, &Button::isDefault);
-    if (id == IDCANCEL) return FindButton(form, &Button::isCancel);
+    if (id == IDOK) return RoleButton(form, &Button::isDefault);
+    if (id == IDCANCEL) return RoleButton(form, &Button::isCancel);
     for (Control* b : TabSequence(form)) {
         if (b->GetKind() == Kind::Button && GetDlgCtrlID(HandleOf(*b)) == id)
             return static_cast<Button*>(b);
@@ -76,8 +70,11 @@ Button* CommandButton(Form& form, int id, HWND from) {
 }
 
 LRESULT OnCommand(Form& form, int id, int code, HWND from) {
-    if (code == BN_SETFOCUS || code == BN_KILLFOCUS) {
-        MarkDefaultButton(form);
+    if (code == BN_SETFOCUS) {
+        MarkDefaultButton(form, CommandButton(form, id, from));
+    } else if (code == BN_KILLFOCUS) {
+        // Should the focus move to another button, its BN_SETFOCUS follows.
+        MarkDefaultButton(form, RoleButton(form, &Button::isDefault));
     } else if (code == BN_CLICKED) {
         if (Button* pressed = CommandButton(form, id, from)) pressed->Click();
     }

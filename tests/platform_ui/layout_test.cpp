@@ -131,6 +131,22 @@ TEST(TabSequence, VisitsFocusableControlsInCreationOrderDepthFirst) {
     EXPECT_EQ(ui::TabSequence(form), expected);
 }
 
+TEST(RoleButton, IsTheFirstButtonInTabOrderWithThatRole) {
+    ui::Form form;
+    ui::Panel body(&form);
+    ui::Button plain(&body, u"変換");
+    ui::Panel bar(&form);
+    ui::Button ok(&bar, u"OK");
+    ui::Button cancel(&bar, u"Cancel");
+    ui::Button otherCancel(&bar, u"Close");
+    EXPECT_EQ(ui::RoleButton(form, &ui::Button::isDefault), nullptr);
+    ok.isDefault = true;
+    cancel.isCancel = otherCancel.isCancel = true;
+    EXPECT_EQ(ui::RoleButton(form, &ui::Button::isDefault), &ok);
+    EXPECT_EQ(ui::RoleButton(form, &ui::Button::isCancel), &cancel);
+    EXPECT_EQ(ui::RoleButton(body, &ui::Button::isCancel), nullptr);
+}
+
 TEST(ItemIndex, FollowsTheRulesOfEachKindOfList) {
     ui::Form form;
     ui::RadioGroup group(&form, u"g", {u"a", u"b", u"c"});

@@ -1,5 +1,6 @@
 // Geometry and keyboard rules shared by every backend: docking, the radio
-// buttons inside a group, keeping a window reachable, access keys, tab order.
+// buttons inside a group, keeping a window reachable, access keys, tab order
+// and the buttons Enter and Escape press.
 #pragma once
 
 #include <string_view>
@@ -31,5 +32,9 @@ char16_t AccessKey(std::u16string_view caption);
 // The controls below root that the Tab key visits, in order: children in the
 // order they were created, depth first.
 std::vector<Control*> TabSequence(Control& root);
+
+// The first button below root that has the role (&Button::isDefault, the one
+// Enter presses, or &Button::isCancel, the one Escape presses), or nullptr.
+Button* RoleButton(Control& root, bool Button::*role);
 
 }  // namespace platform::ui
