@@ -49,9 +49,8 @@ void CheckCommandFile(const TJGdata& m) {
                                          std::to_string(static_cast<int>(c)));
         }
     }
-    std::string_view bytes;
     const std::string file = m.CommandFileBytes();
-    bytes = file;
+    std::string_view bytes = file;
     if (m.MojiCode) {
         fuzz::Require(bytes.starts_with("\xEF\xBB\xBF"), "UTF-8 command list without its mark");
         bytes.remove_prefix(3);

@@ -32,15 +32,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int style = 0; style < engine::kOutputStyleCount; ++style) {
         options.style = style;
         const std::u16string text = engine::MakeUnitText(mm, options);
-        const std::string what = std::to_string(mm) + " mm in style " + std::to_string(style) +
-                                 ", " + std::to_string(options.decimals) + " decimals, rounding " +
-                                 std::to_string(options.rounding) + ", zeros " +
-                                 std::to_string(options.keepZeros) + ": ‹" + fuzz::Show(text) + "›";
-        fuzz::Require(text.find(u'E') == std::u16string::npos && !HoldsWord(text, u"inf") &&
-                          !HoldsWord(text, u"nan"),
-                      what);
-        const std::string fault = style_shape::ReadBackFault(mm, options, text);
-        fuzz::Require(fault.empty(), what + " " + fault);
+        std::string fault = style_shape::ReadBackFault(mm, options, text);
+        if (text.find(u'E') != std::u16string::npos || HoldsWord(text, u"inf") ||
+            HoldsWord(text, u"nan")) {
+            fault = "holds an exponent, infinity or NaN";
+        }
+        if (fault.empty()) continue;
+        fuzz::Fail(std::to_string(mm) + " mm in style " + std::to_string(style) + ", " +
+                   std::to_string(options.decimals) + " decimals, rounding " +
+                   std::to_string(options.rounding) + ", zeros " +
+                   std::to_string(options.keepZeros) + ": ‹" + fuzz::Show(text) + "› " + fault);
     }
 
     if (size >= sizeof raw) {

@@ -35,13 +35,14 @@ inline std::u16string_view TextKeyword(int no) {
 }
 
 // A dimension figure that holds nothing visible becomes the length of the
-// dimension line, rounded to a multiple of 1e-10.
+// dimension line, rounded to a multiple of 1e-10. A line longer than any
+// double keeps its figure: "INF" is no length the host could show.
 inline std::u16string DimFigure(double lx1, double ly1, double lx2, double ly2,
                                 std::u16string_view m) {
     if (!RemoveSpaces(m).empty()) return std::u16string(m);
     const long double d = PointDist(lx1, ly1, lx2, ly2);
-    const long double k = std::trunc(d / 1e-10L + 0.5L);
-    return FloatStr(static_cast<double>(k * 1e-10L));
+    const double length = static_cast<double>(std::trunc(d / 1e-10L + 0.5L) * 1e-10L);
+    return std::isfinite(length) ? FloatStr(length) : std::u16string(m);
 }
 
 // What a four-point solid becomes once coinciding corners are taken out.

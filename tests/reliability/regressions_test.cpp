@@ -1,4 +1,5 @@
-// Faults the fuzz targets found, each kept as the smallest selection that shows it.
+// Faults the fuzz targets and the hostile files found, each kept as the
+// smallest selection that shows it.
 #include "run_support.h"
 
 namespace reliability {
@@ -30,9 +31,15 @@ const Regression kRegressions[] = {
      "cn297\r\nch 0 0 2 0 \"abc\r\ncn0 3 4 0.5 6\r\ncn12\r\nch 0 0 2 0 \"def\r\n",
      {u"hd", u"lg0", u"ly0", u"cn0 2 2 0 1", u"cc0", u"cn\"$<ＭＳ ゴシック>", u"ch 0 0 2 0 \"abc",
       u"cn0 3 4 0.5 6", u"ch 0 0 2 0 \"def"}},
+    // An empty dimension figure is written as the length of its line; a line
+    // longer than any double has no length to write, and keeps its figure.
+    {"a dimension line beyond the double range",
+     "msg\r\n-1e308 0 1e308 0\r\ncs 0 0 2 0 \"\r\n",
+     {u"hd", u"lg0", u"ly0", u"lc1", u"lt1", u"cn1", u"cc0", u"cn\"$<ＭＳ ゴシック>", u"msg",
+      u"-1E308 0 1E308 0", u"cs 0 0 2 0 \""}},
 };
 
-TEST_F(RunFolder, FuzzFindingsStayFixed) {
+TEST_F(RunFolder, FaultsFoundStayFixed) {
     for (const Regression& r : kRegressions) {
         SCOPED_TRACE(r.what);
         WriteSelection(r.selection);
