@@ -14,12 +14,12 @@ headless::Journal journal;
 std::u16string exeName;
 Control* focused = nullptr;
 
-Form& RootOf(Control& c) {
+// The form a control sits on, or nullptr for a control outside any form.
+Form* FormOf(Control& c) {
     Control* root = &c;
     while (root->Parent() != nullptr) root = root->Parent();
-    return static_cast<Form&>(*root);
+    return root->GetKind() == Kind::Form ? static_cast<Form*>(root) : nullptr;
 }
-
 }  // namespace
 
 void Backend::Initialize() {}
@@ -32,11 +32,12 @@ void Backend::Destroyed(Control& control) {
 }
 
 void Backend::Focus(Control& control) {
-    if (!RootOf(control).Closed()) focused = &control;
+    const Form* form = FormOf(control);
+    if (form == nullptr || !form->Closed()) focused = &control;
 }
 
 Control* Backend::Focused(Form& form) {
-    return focused != nullptr && &RootOf(*focused) == &form ? focused : nullptr;
+    return focused != nullptr && FormOf(*focused) == &form ? focused : nullptr;
 }
 
 void Backend::Repaint(Control& control) {
@@ -47,7 +48,7 @@ void Backend::Close(Form& form) {
     if (form.closed_) return;
     if (form.onClose) form.onClose();
     form.closed_ = true;
-    if (focused != nullptr && &RootOf(*focused) == &form) focused = nullptr;
+    if (focused != nullptr && FormOf(*focused) == &form) focused = nullptr;
 }
 
 // Without a user there is nothing to wait for: the form is shown and closed
