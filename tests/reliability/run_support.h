@@ -14,6 +14,7 @@
 #include "conversion.h"
 #include "platform/os.h"
 #include "platform/text_file.h"
+#include "support/temp_dir.h"
 
 namespace reliability {
 
@@ -30,18 +31,12 @@ struct CommandList {
 
 class RunFolder : public ::testing::Test {
   protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        // The clock keeps two runs of the suite on one machine apart.
-        const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
-        dir_ = fs::temp_directory_path() /
-               (std::string("kw62-reliability-") + info->test_suite_name() + "-" + info->name() +
-                "-" + std::to_string(stamp));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        path_ = (dir_ / "JWC_TEMP.TXT").u16string();
-    }
-    void TearDown() override { fs::remove_all(dir_); }
+    // The clock in the folder's name keeps two runs of the suite on one
+    // machine apart.
+    RunFolder()
+        : dir_("kw62-reliability-" +
+               std::to_string(std::chrono::steady_clock::now().time_since_epoch().count())),
+          path_((dir_ / "JWC_TEMP.TXT").u16string()) {}
 
     void WriteSelection(std::string_view bytes) const {
         ASSERT_TRUE(platform::SaveFileAtomic(path_, bytes));
@@ -70,13 +65,13 @@ class RunFolder : public ::testing::Test {
     // Files in the folder: only JWC_TEMP.TXT, or nothing; never a temporary file.
     std::vector<std::string> Files() const {
         std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(dir_)) {
+        for (const auto& entry : fs::directory_iterator(dir_.path())) {
             names.push_back(entry.path().filename().string());
         }
         return names;
     }
 
-    fs::path dir_;
+    TempDir dir_;
     std::u16string path_;
     std::unique_ptr<TJGdata> model_;
 };
