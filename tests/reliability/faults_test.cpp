@@ -13,16 +13,9 @@ const std::string kSelection =
     "\xEF\xBB\xBF"
     "ci 1 2 3\r\n"
     "ch 0 0 2 0 \"1200\r\n";
-const std::vector<std::u16string> kCommandList{u"hd",
-                                               u"lg0",
-                                               u"ly0",
-                                               u"lc1",
-                                               u"lt1",
-                                               u"ci 1 2 3",
-                                               u"cn1",
-                                               u"cc0",
-                                               u"cn\"$<ＭＳ ゴシック>",
-                                               u"ch 0 0 2 0 \"1.2m"};
+const std::vector<std::u16string> kCommandList{
+    u"hd",       u"lg0", u"ly0", u"lc1",           u"lt1",
+    u"ci 1 2 3", u"cn1", u"cc0", kDefaultFontLine, u"ch 0 0 2 0 \"1.2m"};
 
 TEST_F(RunFolder, FailedCommandListWriteLeavesNoFileAndKeepsTheQueue) {
     for (WriteFault fault : {WriteFault::AtOpen, WriteFault::Midway, WriteFault::AtRename}) {

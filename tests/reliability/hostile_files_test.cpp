@@ -14,8 +14,6 @@ namespace {
 
 using Lines = std::vector<std::u16string>;
 
-constexpr std::u16string_view kFontLine = u"cn\"$<ＭＳ ゴシック>";
-
 std::string Fixture(const std::string& name) {
     std::ifstream in(fs::path(KW62_TEST_DATA) / "hostile" / name, std::ios::binary);
     std::ostringstream bytes;
@@ -39,18 +37,18 @@ const HostileFile kHostileFiles[] = {
     // The odd last byte is a line of its own, U+FFFD, which no rule takes.
     {"utf16le_odd_length.txt",
      false,
-     {u"hd", u"lg0", u"ly0", u"lc1", u"lt1", u"ci 1 2 3", u"cn1", u"cc0", std::u16string(kFontLine),
-      u"z3", u"ch 0 0 2 0 \"1.2m"}},
+     {u"hd", u"lg0", u"ly0", u"lc1", u"lt1", u"ci 1 2 3", u"cn1", u"cc0", kDefaultFontLine, u"z3",
+      u"ch 0 0 2 0 \"1.2m"}},
     // Broken sequences become U+FFFD: the circle's radius is no number, so the
     // circle is dropped (its pen lines stay); the texts still convert.
     {"utf8_broken_after_mark.txt",
      true,
-     {u"hd", u"lg0", u"ly0", u"cn1", u"cc0", u"cn\"$<ＭＳ ゴシック>", u"ch 0 0 2 0 \"1.2m", u"lc1",
-      u"lt1", u"ch 0 0 2 0 \"0.9m"}},
+     {u"hd", u"lg0", u"ly0", u"cn1", u"cc0", kDefaultFontLine, u"ch 0 0 2 0 \"1.2m", u"lc1", u"lt1",
+      u"ch 0 0 2 0 \"0.9m"}},
     // NUL bytes are dropped wherever they stand, in keywords, numbers and texts.
     {"nul_bytes.txt",
      false,
-     {u"hd", u"lg0", u"ly0", u"lc1", u"lt1", u"ci 1 2 3", u"cn1", u"cc0", std::u16string(kFontLine),
+     {u"hd", u"lg0", u"ly0", u"lc1", u"lt1", u"ci 1 2 3", u"cn1", u"cc0", kDefaultFontLine,
       u"ch 0 0 2 0 \"1.2m", u"lc5", u"0 0 10 10"}},
     // Numbers beyond a double read as 0; a text of 400 digits states no
     // length and one whose length overflows stays as it was; ‹1e999› is 1
@@ -58,7 +56,7 @@ const HostileFile kHostileFiles[] = {
     {"huge_numbers.txt",
      false,
      {u"hd", u"lg0", u"ly0", u"lc1", u"lt1", u"ci 0 5 7", u"ci 3 4 1E308", u"cn1", u"cc0",
-      std::u16string(kFontLine), u"ch 0 0 2 0 \"" + std::u16string(400, u'9'), u"ch 0 0 2 0 \"1m",
+      kDefaultFontLine, u"ch 0 0 2 0 \"" + std::u16string(400, u'9'), u"ch 0 0 2 0 \"1m",
       u"ch 0 0 2 0 \"" + std::u16string(308, u'9') + u"km", u"lc0", u"1 2 0 0"}},
 };
 

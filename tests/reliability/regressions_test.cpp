@@ -17,25 +17,25 @@ const Regression kRegressions[] = {
     // either: they fell on the entity after it, which came back with them.
     {"a dropped text's flags",
      "z3\r\nch 0 0 0 0 \"1200\r\nch 0 0 2 0 \"abc\r\n",
-     {u"hd", u"lg0", u"ly0", u"cn1", u"cc0", u"cn\"$<ＭＳ ゴシック>", u"ch 0 0 2 0 \"abc"}},
+     {u"hd", u"lg0", u"ly0", u"cn1", u"cc0", kDefaultFontLine, u"ch 0 0 2 0 \"abc"}},
     {"a dropped circle's flags",
      "z1\r\nz5\r\nci 5 5 0\r\nci 1 1 1\r\n",
      {u"hd", u"lg0", u"ly0", u"lc1", u"lt1", u"ci 1 1 1"}},
     {"a dropped dimension's flags",
      "msg\r\n3 3 3 3\r\nz2\r\ncs 0 0 2 0 \"1200\r\n0 0 1 1\r\n",
-     {u"hd", u"lg0", u"ly0", u"lc1", u"lt1", u"cn1", u"cc0", u"cn\"$<ＭＳ ゴシック>", u"0 0 1 1"}},
+     {u"hd", u"lg0", u"ly0", u"lc1", u"lt1", u"cn1", u"cc0", kDefaultFontLine, u"0 0 1 1"}},
     // A text kind the host does not know is sent as the file's first kind;
     // when that one is unknown too, the text goes out in its own free size
     // rather than as "cn297".
     {"an unknown first text kind",
      "cn297\r\nch 0 0 2 0 \"abc\r\ncn0 3 4 0.5 6\r\ncn12\r\nch 0 0 2 0 \"def\r\n",
-     {u"hd", u"lg0", u"ly0", u"cn0 2 2 0 1", u"cc0", u"cn\"$<ＭＳ ゴシック>", u"ch 0 0 2 0 \"abc",
+     {u"hd", u"lg0", u"ly0", u"cn0 2 2 0 1", u"cc0", kDefaultFontLine, u"ch 0 0 2 0 \"abc",
       u"cn0 3 4 0.5 6", u"ch 0 0 2 0 \"def"}},
     // An empty dimension figure is written as the length of its line; a line
     // longer than any double has no length to write, and keeps its figure.
     {"a dimension line beyond the double range",
      "msg\r\n-1e308 0 1e308 0\r\ncs 0 0 2 0 \"\r\n",
-     {u"hd", u"lg0", u"ly0", u"lc1", u"lt1", u"cn1", u"cc0", u"cn\"$<ＭＳ ゴシック>", u"msg",
+     {u"hd", u"lg0", u"ly0", u"lc1", u"lt1", u"cn1", u"cc0", kDefaultFontLine, u"msg",
       u"-1E308 0 1E308 0", u"cs 0 0 2 0 \""}},
 };
 

@@ -23,6 +23,9 @@ namespace fs = std::filesystem;
 // Metres, two decimals, half up; every text and dimension figure converted.
 inline constexpr ConversionChoices kMetres{2, 1, {3, 2, 2, 0}};
 
+// The font line the writer sends first when the selection named no font.
+inline const std::u16string kDefaultFontLine = u"cn\"$<ＭＳ ゴシック>";
+
 // What the host finds after the run: the command list's lines and its encoding.
 struct CommandList {
     bool utf8Mark = false;
