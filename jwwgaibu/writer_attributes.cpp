@@ -123,7 +123,10 @@ void TJGdata::S_Mbs(int mbs) {
 }
 
 void TJGdata::S_Font(const std::u16string& fnt) {
-    const std::u16string& name = (fnt.empty() || fnt == u"<>") ? CurFont : fnt;
+    std::u16string name = (fnt.empty() || fnt == u"<>") ? CurFont : fnt;
+    // A selection that never named a font leaves CurFont empty; the text is then
+    // in the font the host starts with, never in a font without a name.
+    if (name.empty()) name = kDefaultFont;
     if (!w_FlgFont && name == w_Font) return;
     SendMem(u"cn\"$" + name);
     w_Font = name;

@@ -37,6 +37,11 @@ const Regression kRegressions[] = {
      "msg\r\n-1e308 0 1e308 0\r\ncs 0 0 2 0 \"\r\n",
      {u"hd", u"lg0", u"ly0", u"lc1", u"lt1", u"cn1", u"cc0", kDefaultFontLine, u"msg",
       u"-1E308 0 1E308 0", u"cs 0 0 2 0 \""}},
+    // A font line without a name leaves the texts after it with none; the
+    // host is then told the font it starts with, not a font of no name.
+    {"a font line without a name",
+     "cn$ x\r\nch 0 0 2 0 \"abc\r\n",
+     {u"hd", u"lg0", u"ly0", u"cn1", u"cc0", kDefaultFontLine, u"ch 0 0 2 0 \"abc"}},
 };
 
 TEST_F(RunFolder, FaultsFoundStayFixed) {

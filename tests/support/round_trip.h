@@ -67,7 +67,8 @@ inline std::string TextPart(const TJGdata& m, const TJwwEntText& t, const std::u
     std::string s = " cn" + I(cn);
     if (cn == 0) s += " size " + F(mw) + " " + F(mh) + " " + F(md) + " " + I(col);
     const int cc = t.cc < 0 || t.cc > 8 ? 0 : t.cc;
-    const std::u16string font = t.fo.empty() || t.fo == u"<>" ? m.CurFont : t.fo;
+    std::u16string font = t.fo.empty() || t.fo == u"<>" ? m.CurFont : t.fo;
+    if (font.empty()) font = TJGdata::kDefaultFont;  // no font named: the host's first
     return s + " cc" + I(cc) + " font\"" + U8(VisibleText(m, font)) + "\" " + F(t.x1) + " " +
            F(t.y1) + " " + F(t.x2) + " " + F(t.y2) + " \"" + U8(VisibleText(m, st)) + "\"";
 }
