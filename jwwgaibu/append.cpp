@@ -7,9 +7,6 @@
 using namespace jww;
 
 namespace {
-int ClampOrZero(int value, int low, int high) {
-    return value < low || value > high ? 0 : value;
-}
 
 struct DisplayColour {
     int col, r, g, b;
@@ -59,8 +56,7 @@ void TJGdata::A_Ltp(int ltp, int mode) {
 }
 
 void TJGdata::A_Wid(int wid) {
-    if (wid == -1) wid = CurWid;
-    w_Wid = ClampOrZero(wid, 0, 30000);
+    w_Wid = NormalisedWidth(wid, CurWid);
 }
 
 void TJGdata::A_Mjs(int mjs, double mw, double mh, double md, int col, int mode) {
@@ -74,7 +70,7 @@ void TJGdata::A_Mjs(int mjs, double mw, double mh, double md, int col, int mode)
 }
 
 void TJGdata::A_Mbs(int mbs) {
-    w_Mbs = ClampOrZero(mbs, 0, 8);
+    w_Mbs = ClampOrZero(mbs, 0, kMaxCc);
 }
 
 void TJGdata::A_Font(const std::u16string& fnt) {
@@ -87,12 +83,12 @@ void TJGdata::A_PCol(int col, int mode) {
 }
 
 void TJGdata::A_SCol(int col) {
-    w_SlCol = ClampOrZero(col, 0, 0xFFFFFF);
+    w_SlCol = ClampOrZero(col, 0, kMaxSolidColour);
     aSCol = w_SlCol;
 }
 
 void TJGdata::A_SColRGB(int r, int g, int b) {
-    w_SlCol = MakeRGB(ClampOrZero(r, 0, 255), ClampOrZero(g, 0, 255), ClampOrZero(b, 0, 255));
+    w_SlCol = SolidRgb(r, g, b);
     aSCol = w_SlCol;
 }
 
@@ -165,9 +161,9 @@ void TJGdata::A_Mark(double ax, double ay, double abai, double aang, int acod) {
     TJwwEntMark& e = AppendEnt(6, EntMark, EntMarkN);
     e.att.Col = w_PtCol;
     e.px = ax, e.py = ay;
-    e.bai = IsZeroValue(abai) ? 1.0 : abai;
+    e.bai = NormalisedMarkScale(abai);
     e.ang = aang;
-    e.cod = acod < -7 || acod > 11 ? -3 : acod;
+    e.cod = NormalisedMarkCode(acod);
 }
 
 void TJGdata::A_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, double ty1,

@@ -13,6 +13,27 @@ namespace jww {
 
 inline constexpr double kTolerance = 1e-10;
 
+// Normalisations shared by the attribute commands and the append interface, so
+// that what is sent and what is stored never disagree.
+inline int ClampOrZero(int value, int low, int high) {
+    return value < low || value > high ? 0 : value;
+}
+inline constexpr int kMaxWidth = 30000;
+inline constexpr int kMaxSolidColour = 0xFFFFFF;
+inline constexpr int kMaxCc = 8;
+// A width of -1 stands for the file's first width.
+inline int NormalisedWidth(int wid, int curWid) {
+    return ClampOrZero(wid == -1 ? curWid : wid, 0, kMaxWidth);
+}
+// A solid colour from three components, each outside 0-255 taken as 0.
+inline int SolidRgb(int r, int g, int b) {
+    return MakeRGB(ClampOrZero(r, 0, 255), ClampOrZero(g, 0, 255), ClampOrZero(b, 0, 255));
+}
+// Mark code and scale as the host accepts them.
+inline int NormalisedMarkCode(int cod) {
+    return cod < -7 || cod > 11 ? -3 : cod;
+}
+
 // Two points coincide when both coordinates differ by less than the tolerance.
 inline bool Coincide(double x1, double y1, double x2, double y2) {
     return std::fabs(x1 - x2) < kTolerance && std::fabs(y1 - y2) < kTolerance;
@@ -22,6 +43,9 @@ inline bool IsZeroValue(double h) {
 }
 inline bool HasRadius(double r) {
     return r > kTolerance;
+}
+inline double NormalisedMarkScale(double bai) {
+    return IsZeroValue(bai) ? 1.0 : bai;
 }
 
 inline constexpr std::array<std::u16string_view, 10> kTextKeywords = {

@@ -5,6 +5,9 @@
 
 #include "JwwGaibu.h"
 #include "MyFunc.h"
+#include "entity_rules.h"
+
+using namespace jww;
 
 namespace {
 // Layer group and layer numbers go out in upper-case hexadecimal; a negative
@@ -17,10 +20,6 @@ std::u16string Hex(int value) {
         out.push_back(static_cast<char16_t>(*p >= 'a' ? *p - 'a' + 'A' : *p));
     }
     return out;
-}
-
-int ClampOrZero(int value, int low, int high) {
-    return value < low || value > high ? 0 : value;
 }
 }  // namespace
 
@@ -71,8 +70,7 @@ void TJGdata::S_Ltp(int ltp, int mode) {
 
 void TJGdata::S_Wid(int wid) {
     if (!WidF) return;
-    if (wid == -1) wid = CurWid;
-    wid = ClampOrZero(wid, 0, 30000);
+    wid = NormalisedWidth(wid, CurWid);
     if (!w_FlgWid && wid == w_Wid) return;
     SendMem(u"lw" + IntStr(wid));
     w_Wid = wid;
@@ -115,7 +113,7 @@ void TJGdata::S_Mjs(int mjs, double mw, double mh, double md, int col, int mode)
 }
 
 void TJGdata::S_Mbs(int mbs) {
-    mbs = ClampOrZero(mbs, 0, 8);
+    mbs = ClampOrZero(mbs, 0, kMaxCc);
     if (!w_FlgMbs && mbs == w_Mbs) return;
     SendMem(u"cc" + IntStr(mbs));
     w_Mbs = mbs;
@@ -142,7 +140,7 @@ void TJGdata::S_PCol(int col, int mode) {
 }
 
 void TJGdata::S_SCol(int col) {
-    col = ClampOrZero(col, 0, 0xFFFFFF);
+    col = ClampOrZero(col, 0, kMaxSolidColour);
     if (!w_FlgCol && w_Col == 10 && !w_FlgSCol && col == w_SlCol) return;
     SendMem(u"lc10 " + IntStr(col));
     w_SlCol = col;
@@ -154,7 +152,7 @@ void TJGdata::S_SCol(int col) {
 }
 
 void TJGdata::S_SColRGB(int r, int g, int b) {
-    const int v = MakeRGB(ClampOrZero(r, 0, 255), ClampOrZero(g, 0, 255), ClampOrZero(b, 0, 255));
+    const int v = SolidRgb(r, g, b);
     if (!w_FlgSCol && v == w_SlCol) return;
     SendMem(u"lc10 " + IntStr(v));
     w_SlCol = v;

@@ -65,8 +65,8 @@ void TJGdata::S_Ten(double x, double y) {
 }
 
 void TJGdata::S_Mark(double x, double y, double bai, double ang, int cod) {
-    if (cod < -7 || cod > 11) cod = -3;
-    if (IsZeroValue(bai)) bai = 1.0;
+    cod = NormalisedMarkCode(cod);
+    bai = NormalisedMarkScale(bai);
     SendMem(Command(u"pt ", {x, y, bai, ang}) + u" " + IntStr(cod));
 }
 
