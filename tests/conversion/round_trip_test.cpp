@@ -43,6 +43,19 @@ TEST(RoundTrip, Fixtures) {
     }
 }
 
+// Small selections whose values lie outside what the host accepts; the writer
+// normalises them, and the comparison must know each rule. Found by fuzzing.
+TEST(RoundTrip, ValuesTheWriterNormalises) {
+    const char* const kSelections[] = {
+        "lc10 -10\r\nsl 0 0 10 0 10 10 0 10\r\n",       // negative solid colour
+        "lc10 16777216\r\nsl 0 0 10 0 10 10\r\n",       // solid colour beyond FFFFFF
+        "lc10 16777215\r\nsl 0 0 10 0 10 10 0 10\r\n",  // the largest colour kept
+    };
+    for (const char* selection : kSelections) {
+        for (const auto& choices : kChoiceSets) ExpectRoundTrip(selection, choices, selection);
+    }
+}
+
 TEST(RoundTrip, GeneratedSelections) {
     for (uint32_t seed : {1u, 2u, 3u}) {
         for (bool utf8 : {false, true}) {

@@ -140,8 +140,10 @@ inline std::string Describe(const TJGdata& m, const TJwwEntNo& n, bool original)
             break;
     }
     // Solids: colour 10 carries the solid's own colour; any other is a pen colour.
+    // S_SCol sends a solid colour outside 0-FFFFFF as 0.
     const auto solidColour = [](const TJwwEntAttr& a, int color) {
-        return a.Col == 10 ? " solid" + I(color) : " col" + I(a.Col);
+        return a.Col == 10 ? " solid" + I(ClampOrZero(color, 0, kMaxSolidColour))
+                           : " col" + I(a.Col);
     };
     const auto head = [&](const TJwwEntAttr& a, int color, bool width) {
         return Layer(a) + solidColour(a, color) +
