@@ -19,6 +19,10 @@ double StrToFloat0(std::u16string_view s);
 std::u16string FloatStr(double x);
 double PointDist(double x1, double y1, double x2, double y2);
 int MakeRGB(int r, int g, int b);
+// IntStr and FloatStr appended to out as ASCII bytes, for command lines that
+// are built in UTF-8.
+void AppendIntStr(std::string& out, int n);
+void AppendFloatStr(std::string& out, double x);
 
 // Number formatting for the value engine: at most `precision` significant
 // digits, `decimals` places, trailing zeros kept when keepZeros is non-zero.

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "MyFunc.h"
 
@@ -87,12 +88,6 @@ int StrToInt0(std::u16string_view s) {
     return static_cast<int>(value);
 }
 
-std::u16string IntStr(int n) {
-    char buf[16];
-    const auto r = std::to_chars(buf, buf + sizeof buf, n);
-    return Widen(buf, r.ptr);
-}
-
 double StrToFloat0(std::u16string_view s) {
     size_t i = 0;
     const size_t n = s.size();
@@ -101,17 +96,31 @@ double StrToFloat0(std::u16string_view s) {
     if (i < n && (s[i] == u'+' || s[i] == u'-')) negative = s[i++] == u'-';
 
     // Every digit, before and after the point, goes into one extended-precision
-    // accumulator; the point only shifts the final scale.
+    // accumulator; the point only shifts the final scale. The first 19 digits
+    // are summed as an integer: below 10^19 every partial sum is exact both in
+    // 64 bits and in the 64-bit significand, so this gives the same bits as
+    // summing digit by digit in extended precision, at a fraction of the cost.
+    constexpr long long kExactDigits = 19;
+    uint64_t exact = 0;
     long double v = 0.0L;
     long long digits = 0;
     long long fractionDigits = 0;
-    for (; i < n && IsDigit(s[i]); ++i, ++digits) v = v * 10.0L + (s[i] - u'0');
-    if (i < n && s[i] == u'.') {
-        for (++i; i < n && IsDigit(s[i]); ++i, ++digits, ++fractionDigits) {
-            v = v * 10.0L + (s[i] - u'0');
+    const auto addDigit = [&](char16_t c) {
+        const unsigned d = c - u'0';
+        if (digits < kExactDigits) {
+            exact = exact * 10 + d;
+        } else {
+            if (digits == kExactDigits) v = static_cast<long double>(exact);
+            v = v * 10.0L + d;
         }
+        ++digits;
+    };
+    for (; i < n && IsDigit(s[i]); ++i) addDigit(s[i]);
+    if (i < n && s[i] == u'.') {
+        for (++i; i < n && IsDigit(s[i]); ++i, ++fractionDigits) addDigit(s[i]);
     }
     if (digits == 0) return 0.0;
+    if (digits <= kExactDigits) v = static_cast<long double>(exact);
 
     long long exponent = 0;
     if (i < n && (s[i] == u'e' || s[i] == u'E')) {
@@ -135,37 +144,81 @@ double StrToFloat0(std::u16string_view s) {
     return negative ? -result : result;
 }
 
-std::u16string FloatStr(double x) {
-    if (std::isnan(x)) return u"NAN";
-    if (std::isinf(x)) return x < 0 ? u"-INF" : u"INF";
-    if (x == 0) return u"0";
+void AppendIntStr(std::string& out, int n) {
+    char buf[16];
+    const auto r = std::to_chars(buf, buf + sizeof buf, n);
+    out.append(buf, r.ptr);
+}
+
+std::u16string IntStr(int n) {
+    char buf[16];
+    const auto r = std::to_chars(buf, buf + sizeof buf, n);
+    return Widen(buf, r.ptr);
+}
+
+namespace {
+// The significant digits of |x| rounded to 15, trailing zeros dropped, and the
+// decimal exponent of the first. The shortest digits that read back as x are
+// the common answer: when there are 15 or fewer, they are also x rounded to 15
+// digits, since two 15-digit decimals lie further apart than the interval of
+// reals that round to a normal x. Longer ones, and subnormal values (whose
+// interval is wider), are rounded to 15 explicitly.
+struct Significand {
+    char digits[24];
+    size_t count = 0;
+    int exponent = 0;
+};
+
+Significand SignificantDigits(double magnitude) {
+    char buf[40];
+    auto r = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific);
+    std::string_view text(buf, static_cast<size_t>(r.ptr - buf));
+    size_t e = text.find('e');
+    // d.ddde±XX holds e - 1 digits; a single digit has no point.
+    if ((e > 1 ? e - 1 : 1) > 15 || magnitude < std::numeric_limits<double>::min()) {
+        r = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, 14);
+        text = std::string_view(buf, static_cast<size_t>(r.ptr - buf));
+        e = text.find('e');
+    }
+    Significand s;
+    s.digits[s.count++] = text[0];
+    for (size_t k = 2; k < e; ++k) s.digits[s.count++] = text[k];
+    while (s.count > 1 && s.digits[s.count - 1] == '0') --s.count;
+    const char* exponentText = text.data() + e + 1;
+    if (*exponentText == '+') ++exponentText;  // from_chars takes "-" but not "+"
+    std::from_chars(exponentText, r.ptr, s.exponent);
+    return s;
+}
+}  // namespace
+
+void AppendFloatStr(std::string& out, double x) {
+    if (std::isnan(x)) {
+        out += "NAN";
+        return;
+    }
+    if (std::isinf(x)) {
+        out += x < 0 ? "-INF" : "INF";
+        return;
+    }
+    if (x == 0) {
+        out += '0';
+        return;
+    }
     // Whole numbers below 10^15 (the unit counts of compound lengths) are the
     // common case, and their 15-digit form is just their digits.
     if (std::fabs(x) < 1e15 && x == std::trunc(x)) {
         char whole[20];
         const auto end = std::to_chars(whole, whole + sizeof whole, static_cast<long long>(x)).ptr;
-        return Widen(whole, end);
+        out.append(whole, end);
+        return;
     }
 
-    // 15 significant digits, correctly rounded: d.dddddddddddddde±XX
-    char buf[32];
-    const auto r =
-        std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::scientific, 14);
-    const std::string_view text(buf, static_cast<size_t>(r.ptr - buf));
-    const size_t e = text.find('e');
-    std::string digits;
-    digits.push_back(text[0]);
-    digits.append(text.substr(2, e - 2));
-    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
-    int exponent = 0;
-    const char* exponentText = text.data() + e + 1;
-    if (*exponentText == '+') ++exponentText;  // from_chars takes "-" but not "+"
-    std::from_chars(exponentText, r.ptr, exponent);
-
-    std::string out = x < 0 ? "-" : "";
-    if (exponent >= -4 && exponent <= 14) {
-        if (exponent >= 0) {
-            const size_t whole = static_cast<size_t>(exponent) + 1;
+    const Significand s = SignificantDigits(std::fabs(x));
+    const std::string_view digits(s.digits, s.count);
+    if (x < 0) out += '-';
+    if (s.exponent >= -4 && s.exponent <= 14) {
+        if (s.exponent >= 0) {
+            const size_t whole = static_cast<size_t>(s.exponent) + 1;
             if (digits.size() <= whole) {
                 out += digits;
                 out.append(whole - digits.size(), '0');
@@ -176,7 +229,7 @@ std::u16string FloatStr(double x) {
             }
         } else {
             out += "0.";
-            out.append(static_cast<size_t>(-exponent - 1), '0');
+            out.append(static_cast<size_t>(-s.exponent - 1), '0');
             out += digits;
         }
     } else {
@@ -186,9 +239,14 @@ std::u16string FloatStr(double x) {
             out += digits.substr(1);
         }
         out += 'E';
-        out += std::to_string(exponent);
+        AppendIntStr(out, s.exponent);
     }
-    return std::u16string(out.begin(), out.end());
+}
+
+std::u16string FloatStr(double x) {
+    std::string text;
+    AppendFloatStr(text, x);
+    return std::u16string(text.begin(), text.end());
 }
 
 double PointDist(double x1, double y1, double x2, double y2) {

@@ -2,7 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <limits>
+#include <random>
+#include <string>
 
 #include "MyFunc.h"
 #include "support/u8.h"
@@ -118,6 +123,28 @@ TEST(StrToFloat0, DecimalsRoundToTheNearestDouble) {
     }
 }
 
+// The integer shortcut for the first 19 digits must give the bits of summing
+// every digit in extended precision, on both sides of 19 digits.
+TEST(StrToFloat0, MatchesDigitByDigitExtendedSum) {
+    std::mt19937_64 rng(7);
+    for (int round = 0; round < 20000; ++round) {
+        const size_t count = 1 + rng() % 25;
+        const size_t point = rng() % (count + 1);
+        std::u16string text;
+        long double sum = 0.0L;
+        for (size_t k = 0; k < count; ++k) {
+            if (k == point && k > 0) text += u'.';
+            const unsigned d = static_cast<unsigned>(rng() % 10);
+            text += static_cast<char16_t>(u'0' + d);
+            sum = sum * 10.0L + d;
+        }
+        const long long fraction = point > 0 ? static_cast<long long>(count - point) : 0;
+        long double scale = 1.0L;
+        for (long long k = 0; k < fraction; ++k) scale *= 10.0L;
+        EXPECT_EQ(StrToFloat0(text), static_cast<double>(sum / scale)) << U8(text);
+    }
+}
+
 TEST(FloatStr, Table) {
     const struct {
         double value;
@@ -144,6 +171,39 @@ TEST(FloatStr, Table) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(FloatStr(c.value), c.expected) << c.value;
+    }
+}
+
+// 15 significant digits, correctly rounded, trailing zeros dropped: what C's
+// "%.15G" writes, with the exponent in the short form ("E20", "E-5").
+TEST(FloatStr, MatchesFifteenDigitGeneralFormat) {
+    const auto reference = [](double x) {
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%.15G", x);
+        std::string text = buf;
+        const size_t e = text.find('E');
+        if (e != std::string::npos) {
+            const int exponent = std::atoi(text.c_str() + e + 1);
+            text = text.substr(0, e + 1) + std::to_string(exponent);
+        }
+        return text;
+    };
+    std::mt19937_64 rng(11);
+    for (int round = 0; round < 100000; ++round) {
+        // Random bits over every magnitude, subnormals, and decimals of 15
+        // digits or fewer as the host writes them.
+        double x;
+        if (round % 10 == 1) {  // subnormal: fewer bits than 15 digits need
+            x = std::ldexp(static_cast<double>(rng() % (uint64_t{1} << 52)), -1074);
+        } else if (round % 2 == 0) {
+            const uint64_t bits = rng();
+            std::memcpy(&x, &bits, sizeof x);
+            if (!std::isfinite(x)) continue;
+        } else {
+            x = static_cast<double>(rng() % 1000000000000000) /
+                std::pow(10.0, static_cast<double>(rng() % 30));
+        }
+        EXPECT_EQ(U8(FloatStr(x)), reference(x)) << std::hexfloat << x;
     }
 }
 
