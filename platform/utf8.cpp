@@ -67,6 +67,11 @@ std::u16string DecodeUtf8(std::string_view bytes) {
 std::string EncodeUtf8(std::u16string_view text) {
     std::string out;
     out.reserve(text.size() * 3 / 2 + 4);
+    AppendUtf8(out, text);
+    return out;
+}
+
+void AppendUtf8(std::string& out, std::u16string_view text) {
     const size_t n = text.size();
     for (size_t i = 0; i < n; ++i) {
         char32_t cp = text[i];
@@ -93,7 +98,6 @@ std::string EncodeUtf8(std::u16string_view text) {
             out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
         }
     }
-    return out;
 }
 
 }  // namespace platform
