@@ -1,33 +1,53 @@
-// Selection reader: loading the file, choosing its encoding by the byte-order
-// mark, and handing each line to the interpreter.
+// Selection reader: reading the file a slice at a time, choosing its encoding by
+// the byte-order mark, and handing each line to the interpreter.
+#include <array>
+#include <span>
+#include <utility>
+
 #include "JwwGaibu.h"
 #include "MyFunc.h"
 #include "platform/os.h"
-#include "platform/text_file.h"
 #include "reader.h"
 #include "reader_lines.h"
 
-bool TJGdata::OpenTempFile(const std::u16string& fn) {
-    MojiCode = false;
-    if (!IsFile(fn)) return false;
-    const auto bytes = platform::ReadFileBytes(fn);
-    if (!bytes) return false;
-    ReadTempBytes(*bytes);
-    return true;
-}
-
-void TJGdata::ReadTempBytes(std::string_view bytes) {
-    size_t mark = 0;
-    const platform::TextEncoding encoding = platform::DetectEncoding(bytes, mark);
-    MojiCode = encoding == platform::TextEncoding::Utf8Bom;
-    TJwwLineSource lines(bytes.substr(mark), encoding);
+namespace {
+// Reads every line that `read` supplies into m. False when reading failed
+// midway: the lines taken until then are undone, so a file that cannot be
+// read leaves the model as it would be had the file been missing.
+bool ReadLines(TJGdata& m, TJwwByteReader read) {
+    TJwwLineSource lines(std::move(read));
+    if (lines.Failed()) return false;
+    const std::array<int32_t, 356> rgb = m.RGB;  // the only field DataInit keeps
+    m.MojiCode = lines.Encoding() == platform::TextEncoding::Utf8Bom;
     TJwwFields fields;
-    TJwwReader reader(*this, fields);
+    TJwwReader reader(m, fields);
+    bool taken = false;
     std::span<char16_t> line;
     while (lines.Next(line)) {
         fields.Split(line);
         reader.Dispatch();
+        taken = true;
     }
+    if (!lines.Failed()) return true;
+    if (taken) {
+        m.DataInit();
+        m.RGB = rgb;
+    }
+    m.MojiCode = false;
+    return false;
+}
+}  // namespace
+
+bool TJGdata::OpenTempFile(const std::u16string& fn) {
+    MojiCode = false;
+    if (!IsFile(fn)) return false;
+    platform::FileReader file(fn);
+    if (!file.IsOpen()) return false;
+    return ReadLines(*this, [&file](std::span<char> into) { return file.Read(into); });
+}
+
+void TJGdata::ReadTempBytes(std::string_view bytes) {
+    ReadLines(*this, TJwwMemoryReader(bytes));
 }
 
 void TJGdata::ReadTempLine(std::u16string_view s) {

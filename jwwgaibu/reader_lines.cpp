@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 namespace {
 // Most of a selection file is plain ASCII between line ends, so the scans for
@@ -49,23 +50,73 @@ size_t ScanUnits(const char16_t* text, size_t i, size_t n) {
     return i;
 }
 
-size_t UnitSize(platform::TextEncoding encoding) {
-    return encoding == platform::TextEncoding::Utf16LE ||
-                   encoding == platform::TextEncoding::Utf16BE
-               ? 2
-               : 1;
-}
+// The longest byte-order mark.
+constexpr size_t kMarkBytes = 3;
+
 }  // namespace
+
+TJwwByteReader TJwwMemoryReader(std::string_view bytes) {
+    return [rest = bytes](std::span<char> into) mutable -> std::optional<size_t> {
+        const size_t n = std::min(into.size(), rest.size());
+        std::memcpy(into.data(), rest.data(), n);
+        rest.remove_prefix(n);
+        return n;
+    };
+}
+
+TJwwLineSource::TJwwLineSource(TJwwByteReader read, size_t sliceBytes)
+    : TJwwLineSource(std::move(read), std::nullopt, sliceBytes) {}
 
 TJwwLineSource::TJwwLineSource(std::string_view body, platform::TextEncoding encoding,
                                size_t sliceBytes)
-    : body_(body),
-      encoding_(encoding),
-      unit_(UnitSize(encoding)),
-      sliceBytes_(std::max(sliceBytes, unit_)) {}
+    : TJwwLineSource(TJwwMemoryReader(body), encoding, sliceBytes) {}
 
-char16_t TJwwLineSource::UnitAt(size_t pos) const {
-    const auto byte = [&](size_t i) { return static_cast<unsigned char>(body_[i]); };
+TJwwLineSource::TJwwLineSource(TJwwByteReader read, std::optional<platform::TextEncoding> encoding,
+                               size_t sliceBytes)
+    : read_(std::move(read)), sliceBytes_(std::max<size_t>(sliceBytes, 2)) {
+    if (encoding) {
+        SetEncoding(*encoding);
+        return;
+    }
+    if (!Fill(kMarkBytes)) return;
+    size_t mark = 0;
+    SetEncoding(platform::DetectEncoding(std::string_view(bytes_.data(), end_), mark));
+    begin_ = mark;
+}
+
+void TJwwLineSource::SetEncoding(platform::TextEncoding encoding) {
+    encoding_ = encoding;
+    unit_ =
+        encoding == platform::TextEncoding::Utf16LE || encoding == platform::TextEncoding::Utf16BE
+            ? 2
+            : 1;
+}
+
+// Reads until at least `want` bytes wait to be decoded or the reader has no
+// more. The bytes already waiting move to the front of the buffer first, so
+// the buffer only grows for a line longer than a slice.
+bool TJwwLineSource::Fill(size_t want) {
+    if (begin_ > 0) {
+        std::memmove(bytes_.data(), bytes_.data() + begin_, end_ - begin_);
+        end_ -= begin_;
+        begin_ = 0;
+    }
+    if (bytes_.size() < want) bytes_.resize(want);
+    while (!atEnd_ && end_ < want) {
+        const std::optional<size_t> got =
+            read_(std::span<char>(bytes_.data() + end_, bytes_.size() - end_));
+        if (!got) {
+            failed_ = true;
+            return false;
+        }
+        atEnd_ = *got == 0;
+        end_ += *got;
+    }
+    return true;
+}
+
+char16_t TJwwLineSource::UnitAt(std::string_view window, size_t pos) const {
+    const auto byte = [&](size_t i) { return static_cast<unsigned char>(window[i]); };
     switch (encoding_) {
         case platform::TextEncoding::Utf16LE:
             return static_cast<char16_t>(byte(pos) | (byte(pos + 1) << 8));
@@ -82,37 +133,44 @@ char16_t TJwwLineSource::UnitAt(size_t pos) const {
 // units that the whole file would give there. One exception: a system
 // converter may take a lead byte and the line end after it as one broken
 // character, so in the ANSI code page only a line end after an ASCII byte,
-// which cannot leave a character open, is a place to cut.
-bool TJwwLineSource::CutsCleanlyAt(size_t pos) const {
-    if (!IsLineEnd(UnitAt(pos))) return false;
+// which cannot leave a character open, is a place to cut. A window starts
+// after a line end, or at the start of the file.
+bool TJwwLineSource::CutsCleanlyAt(std::string_view window, size_t pos) const {
+    if (!IsLineEnd(UnitAt(window, pos))) return false;
     return encoding_ != platform::TextEncoding::Ansi || pos == 0 ||
-           static_cast<unsigned char>(body_[pos - 1]) < 0x80;
+           static_cast<unsigned char>(window[pos - 1]) < 0x80;
 }
 
-size_t TJwwLineSource::SliceEnd(size_t from) const {
-    const size_t whole = body_.size() - (body_.size() - from) % unit_;  // whole units only
-    if (whole - from <= sliceBytes_) return body_.size();
-    // Cut after the last line end within the slice; a line longer than the slice
-    // extends it to its own end.
-    const size_t limit = from + (sliceBytes_ / unit_) * unit_;
-    size_t cut = limit;
-    while (cut > from && !CutsCleanlyAt(cut - unit_)) cut -= unit_;
-    if (cut == from) {
-        cut = limit;
-        while (cut < whole && !CutsCleanlyAt(cut)) cut += unit_;
-        if (cut == whole) return body_.size();
-        cut += unit_;
+// Where the window can end a slice: after its last clean line end, or 0 when it
+// has none. A CR in the last unit does not count, since the LF that would pair
+// with it may not have been read yet, and an LF that opened the next slice
+// would make an empty line of its own.
+size_t TJwwLineSource::LastCut(std::string_view window) const {
+    const size_t units = window.size() / unit_;  // an odd trailing byte waits
+    for (size_t u = units; u-- > 0;) {
+        const size_t pos = u * unit_;
+        if (!CutsCleanlyAt(window, pos)) continue;
+        if (UnitAt(window, pos) == u'\r' && u + 1 == units) continue;
+        return pos + unit_;
     }
-    // Keep CR LF together so the LF does not open an empty line in the next slice.
-    if (UnitAt(cut - unit_) == u'\r' && cut < whole && UnitAt(cut) == u'\n') cut += unit_;
-    return cut;
+    return 0;
 }
 
 bool TJwwLineSource::DecodeNextSlice() {
-    if (consumed_ >= body_.size()) return false;
-    const size_t end = SliceEnd(consumed_);
-    const std::string_view slice = body_.substr(consumed_, end - consumed_);
-    consumed_ = end;
+    // The window grows until it holds a place to cut or the rest of the file:
+    // a line longer than a slice is decoded whole.
+    size_t want = sliceBytes_;
+    size_t cut = 0;
+    for (;;) {
+        if (failed_ || !Fill(want)) return false;
+        const std::string_view window(bytes_.data() + begin_, end_ - begin_);
+        cut = atEnd_ ? window.size() : LastCut(window);
+        if (cut > 0 || atEnd_) break;
+        want = 2 * window.size();
+    }
+    if (cut == 0) return false;
+    const std::string_view slice(bytes_.data() + begin_, cut);
+    begin_ += cut;
     lines_.clear();
     next_ = 0;
     if (unit_ == 2) {

@@ -5,7 +5,9 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstdio>
+#include <utility>
 
 #include "fault_state.h"
 #include "platform/os.h"
@@ -42,31 +44,63 @@ bool RemoveFile(const std::u16string& path) {
     return ::unlink(native.c_str()) == 0;
 }
 
-std::optional<std::string> ReadFileBytes(const std::u16string& path) {
-    if (path.empty()) return std::nullopt;
+namespace {
+// FailReadAfter's limit, taken by the next file that opens for reading.
+size_t pendingReadFailure = SIZE_MAX;
+}  // namespace
+
+namespace testing {
+void FailReadAfter(size_t bytes) {
+    pendingReadFailure = bytes;
+}
+}  // namespace testing
+
+FileReader::FileReader(const std::u16string& path) {
+    if (path.empty()) return;
     detail::RunBeforeReadHook();
     const int fd = ::open(Native(path).c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
+    if (fd < 0) return;
     struct stat st {};
     if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
         ::close(fd);
-        return std::nullopt;
+        return;
     }
+    handle_ = fd;
+    failAfter_ = std::exchange(pendingReadFailure, SIZE_MAX);
+}
+
+FileReader::~FileReader() {
+    if (IsOpen()) ::close(static_cast<int>(handle_));
+}
+
+std::optional<size_t> FileReader::Read(std::span<char> into) {
+    if (!IsOpen() || failed_) return std::nullopt;
+    if (failAfter_ - delivered_ < into.size()) {
+        if (failAfter_ == delivered_) failed_ = true;
+        into = into.first(failAfter_ - delivered_);
+    }
+    while (!failed_) {
+        const ssize_t n = ::read(static_cast<int>(handle_), into.data(), into.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) break;
+        delivered_ += static_cast<size_t>(n);
+        return static_cast<size_t>(n);
+    }
+    failed_ = true;
+    return std::nullopt;
+}
+
+std::optional<std::string> ReadFileBytes(const std::u16string& path) {
+    FileReader file(path);
+    if (!file.IsOpen()) return std::nullopt;
     std::string bytes;
-    if (st.st_size > 0) bytes.reserve(static_cast<size_t>(st.st_size));
     char buf[1 << 16];
     for (;;) {
-        const ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            ::close(fd);
-            return std::nullopt;
-        }
-        if (n == 0) break;
-        bytes.append(buf, static_cast<size_t>(n));
+        const auto n = file.Read(buf);
+        if (!n) return std::nullopt;
+        if (*n == 0) return bytes;
+        bytes.append(buf, *n);
     }
-    ::close(fd);
-    return bytes;
 }
 
 namespace detail {

@@ -1,6 +1,10 @@
 // Win32 backend of the file services, the Escape key and the executable path.
 #include <windows.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+
 #include "fault_state.h"
 #include "platform/os.h"
 
@@ -33,28 +37,58 @@ bool RemoveFile(const std::u16string& path) {
     return DeleteFileW(W(path)) != 0;
 }
 
-std::optional<std::string> ReadFileBytes(const std::u16string& path) {
-    if (path.empty()) return std::nullopt;
+namespace {
+// FailReadAfter's limit, taken by the next file that opens for reading.
+size_t pendingReadFailure = SIZE_MAX;
+}  // namespace
+
+namespace testing {
+void FailReadAfter(size_t bytes) {
+    pendingReadFailure = bytes;
+}
+}  // namespace testing
+
+FileReader::FileReader(const std::u16string& path) {
+    if (path.empty()) return;
     detail::RunBeforeReadHook();
     HANDLE h = CreateFileW(W(path), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                           OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (h == INVALID_HANDLE_VALUE) return std::nullopt;
+                           OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return;
+    handle_ = reinterpret_cast<intptr_t>(h);
+    failAfter_ = std::exchange(pendingReadFailure, SIZE_MAX);
+}
+
+FileReader::~FileReader() {
+    if (IsOpen()) CloseHandle(reinterpret_cast<HANDLE>(handle_));
+}
+
+std::optional<size_t> FileReader::Read(std::span<char> into) {
+    if (!IsOpen() || failed_) return std::nullopt;
+    if (failAfter_ - delivered_ < into.size()) {
+        if (failAfter_ == delivered_) failed_ = true;
+        into = into.first(failAfter_ - delivered_);
+    }
+    DWORD got = 0;
+    const DWORD want = static_cast<DWORD>(std::min<size_t>(into.size(), 1u << 30));
+    if (failed_ || !ReadFile(reinterpret_cast<HANDLE>(handle_), into.data(), want, &got, nullptr)) {
+        failed_ = true;
+        return std::nullopt;
+    }
+    delivered_ += got;
+    return got;
+}
+
+std::optional<std::string> ReadFileBytes(const std::u16string& path) {
+    FileReader file(path);
+    if (!file.IsOpen()) return std::nullopt;
     std::string bytes;
-    LARGE_INTEGER size{};
-    if (GetFileSizeEx(h, &size) && size.QuadPart > 0)
-        bytes.reserve(static_cast<size_t>(size.QuadPart));
     char buf[1 << 16];
     for (;;) {
-        DWORD got = 0;
-        if (!ReadFile(h, buf, sizeof buf, &got, nullptr)) {
-            CloseHandle(h);
-            return std::nullopt;
-        }
-        if (got == 0) break;
-        bytes.append(buf, got);
+        const auto n = file.Read(buf);
+        if (!n) return std::nullopt;
+        if (*n == 0) return bytes;
+        bytes.append(buf, *n);
     }
-    CloseHandle(h);
-    return bytes;
 }
 
 namespace detail {

@@ -11,6 +11,7 @@
 #include "model_dump.h"
 #include "model_probe.h"
 #include "platform/os.h"
+#include "support/selection_generator.h"
 #include "support/u8.h"
 
 namespace {
@@ -111,6 +112,35 @@ TEST(ReaderFile, FileThatVanishesBeforeItIsReadLeavesTheDefaults) {
     EXPECT_FALSE(m.OpenTempFile(name));
     EXPECT_FALSE(m.MojiCode);
     EXPECT_EQ(m.EntN, 0);
+}
+
+// A disk error midway counts as a file that cannot be read: whatever was read
+// before it, also after the first slices have been taken into the model, is
+// dropped, and the model stays as it was created.
+TEST(ReaderFile, ReadFailureMidwayLeavesTheDefaults) {
+    selection::Options options;
+    options.entities = 40000;  // slices enough to take some before the failure
+    options.utf8 = true;
+    const std::string bytes = selection::MakeSelectionFile(options);
+    ASSERT_GT(bytes.size(), 2u << 20);
+    const std::string path = ::testing::TempDir() + "kw62_failing_read.txt";
+    std::ofstream(std::filesystem::u8path(path), std::ios::binary) << bytes;
+    const std::u16string name = platform::FromUtf8(path);
+
+    TJGdata whole;
+    ASSERT_TRUE(whole.OpenTempFile(name));
+    ASSERT_EQ(whole.EntN, options.entities);
+
+    const std::string pristine = DumpModel(TJGdata());
+    for (size_t failAt :
+         {size_t{0}, size_t{2}, size_t{3}, size_t{1} << 20, size_t{3} << 19, bytes.size()}) {
+        platform::testing::FailReadAfter(failAt);
+        TJGdata m;
+        EXPECT_FALSE(m.OpenTempFile(name)) << failAt;
+        EXPECT_FALSE(m.MojiCode) << failAt;
+        EXPECT_EQ(DumpModel(m), pristine) << failAt;
+    }
+    std::filesystem::remove(std::filesystem::u8path(path));
 }
 
 }  // namespace

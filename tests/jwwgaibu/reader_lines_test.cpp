@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -13,14 +15,31 @@
 
 namespace {
 
-std::vector<std::u16string> Sliced(std::string_view bytes, size_t sliceBytes) {
-    size_t mark = 0;
-    const auto encoding = platform::DetectEncoding(bytes, mark);
-    TJwwLineSource source(bytes.substr(mark), encoding, sliceBytes);
+std::vector<std::u16string> Drain(TJwwLineSource& source) {
     std::vector<std::u16string> lines;
     std::span<char16_t> line;
     while (source.Next(line)) lines.emplace_back(line.begin(), line.end());
     return lines;
+}
+
+std::vector<std::u16string> Sliced(std::string_view bytes, size_t sliceBytes) {
+    size_t mark = 0;
+    const auto encoding = platform::DetectEncoding(bytes, mark);
+    TJwwLineSource source(bytes.substr(mark), encoding, sliceBytes);
+    return Drain(source);
+}
+
+// Hands out bytes at most `piece` at a time, as a file or a pipe may, and
+// fails instead of handing out byte number failAt.
+TJwwByteReader PieceReader(std::string_view bytes, size_t piece, size_t failAt = SIZE_MAX) {
+    return [bytes, piece, failAt,
+            at = size_t{0}](std::span<char> into) mutable -> std::optional<size_t> {
+        if (at == failAt) return std::nullopt;
+        const size_t n = std::min({into.size(), piece, bytes.size() - at, failAt - at});
+        std::copy_n(bytes.data() + at, n, into.data());
+        at += n;
+        return n;
+    };
 }
 
 std::vector<std::u16string> Whole(std::string_view bytes) {
@@ -38,13 +57,13 @@ std::string Utf16(std::u16string_view text, bool bigEndian) {
     return out;
 }
 
-TEST(ReaderLines, SlicesGiveTheSameLinesAsTheWholeFile) {
-    // Line ends of every kind, empty lines, a CR LF pair that a slice may cut,
-    // a long line, and characters of one to four bytes.
+// Line ends of every kind, empty lines, CR LF pairs that a slice may cut, a
+// long line, characters of one to four bytes, and bytes the decoders reject.
+std::vector<std::string> AwkwardInputs() {
     const std::u16string text =
         u"hd\r\n\r\n ci 1 2 3\r\rpl\n\n#\r\nch 0 0 1 0 \"寸法①㎡\U0001F600\r\n" +
         std::u16string(300, u'x') + u"\r\n表示 ソ\\\rend";
-    const std::string inputs[] = {
+    return {
         platform::EncodeAnsi(text),
         "\xEF\xBB\xBF" + platform::EncodeUtf8(text),
         Utf16(text, false),
@@ -62,12 +81,56 @@ TEST(ReaderLines, SlicesGiveTheSameLinesAsTheWholeFile) {
         std::string("\r\n"),
         std::string(""),
         std::string("\xEF\xBB\xBF"),
+        std::string("\xEF\xBB"),  // the start of a mark is text
+        std::string("\xFE"),
     };
-    for (const auto& bytes : inputs) {
+}
+
+TEST(ReaderLines, SlicesGiveTheSameLinesAsTheWholeFile) {
+    for (const auto& bytes : AwkwardInputs()) {
         const auto expected = Whole(bytes);
         for (size_t slice : {1u, 2u, 3u, 4u, 5u, 7u, 16u, 33u, 1u << 20}) {
             EXPECT_EQ(Sliced(bytes, slice), expected)
                 << "slice " << slice << ", input of " << bytes.size() << " bytes";
+        }
+    }
+}
+
+// The same through a reader that hands out a few bytes at a time, as a file
+// read piece by piece does: the mark is found however the first bytes arrive.
+TEST(ReaderLines, BytesReadInPiecesGiveTheSameLinesAsTheWholeFile) {
+    for (const auto& bytes : AwkwardInputs()) {
+        size_t mark = 0;
+        const auto encoding = platform::DetectEncoding(bytes, mark);
+        const auto expected = Whole(bytes);
+        for (size_t slice : {1u, 2u, 3u, 5u, 16u, 1u << 20}) {
+            for (size_t piece : {1u, 2u, 3u, 7u, 64u}) {
+                TJwwLineSource source(PieceReader(bytes, piece), slice);
+                EXPECT_EQ(source.Encoding(), encoding);
+                EXPECT_EQ(Drain(source), expected) << "slice " << slice << ", piece " << piece
+                                                   << ", input of " << bytes.size() << " bytes";
+                EXPECT_FALSE(source.Failed());
+            }
+        }
+    }
+}
+
+// A failed read ends the lines and is reported, wherever it happens: in the
+// mark, in a line, and when the reader is asked past the last byte. The lines
+// handed out before are whole lines of the file.
+TEST(ReaderLines, ReadFailureEndsTheLinesAndIsReported) {
+    const std::string bytes =
+        "\xEF\xBB\xBF" + platform::EncodeUtf8(u"ci 1 2 3\r\n寸法 4\r\npl\r\n#");
+    const auto whole = Whole(bytes);
+    for (size_t failAt :
+         {size_t{0}, size_t{2}, size_t{3}, size_t{9}, size_t{12}, bytes.size() - 1, bytes.size()}) {
+        for (size_t slice : {1u, 4u, 1u << 20}) {
+            TJwwLineSource source(PieceReader(bytes, 5, failAt), slice);
+            const auto lines = Drain(source);
+            EXPECT_TRUE(source.Failed()) << "fail at " << failAt << ", slice " << slice;
+            ASSERT_LT(lines.size(), whole.size()) << "fail at " << failAt;
+            EXPECT_TRUE(std::equal(lines.begin(), lines.end(), whole.begin()))
+                << "fail at " << failAt << ", slice " << slice;
         }
     }
 }

@@ -2,7 +2,10 @@
 // temporary file is left and the target is never half written.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
+#include <string>
 
 #include "platform/os.h"
 #include "support/temp_dir.h"
@@ -71,6 +74,54 @@ TEST_F(SaveFileAtomicTest, ReadMissingOrVanishedFile) {
     ASSERT_TRUE(platform::SaveFileAtomic(target_, "x"));
     platform::testing::BeforeNextRead([&] { platform::RemoveFile(target_); });
     EXPECT_FALSE(platform::ReadFileBytes(target_).has_value());
+}
+
+using FileReaderTest = SaveFileAtomicTest;
+
+// A file read a piece at a time gives its bytes in order, then 0 for as long
+// as it is asked; an injected failure gives exactly the bytes before it, then
+// nothing, every time.
+TEST_F(FileReaderTest, ReadsPiecesAndReportsAFailureMidway) {
+    std::string contents;
+    for (int i = 0; i < 5000; ++i) contents += std::to_string(i) + "\r\n";
+    ASSERT_TRUE(platform::SaveFileAtomic(target_, contents));
+    const size_t never = SIZE_MAX;
+    for (size_t failAt :
+         {never, size_t{0}, size_t{1}, size_t{4095}, contents.size() - 1, contents.size()}) {
+        for (size_t piece : {size_t{1}, size_t{1000}, size_t{1} << 16}) {
+            if (failAt != never) platform::testing::FailReadAfter(failAt);
+            platform::FileReader file(target_);
+            ASSERT_TRUE(file.IsOpen());
+            std::string got;
+            std::string buf(piece, '\0');
+            std::optional<size_t> n;
+            while ((n = file.Read(buf)) && *n > 0) got.append(buf, 0, *n);
+            if (failAt == never) {
+                EXPECT_EQ(got, contents) << piece;
+                EXPECT_EQ(file.Read(buf), 0u) << "the end stays the end";
+            } else {
+                EXPECT_EQ(got, contents.substr(0, failAt)) << failAt << " " << piece;
+                EXPECT_FALSE(n.has_value()) << failAt << " " << piece;
+                EXPECT_FALSE(file.Read(buf).has_value()) << "a failure stays a failure";
+            }
+        }
+    }
+    // The failure is one-shot, and ReadFileBytes reads through it.
+    platform::testing::FailReadAfter(10);
+    EXPECT_FALSE(platform::ReadFileBytes(target_).has_value());
+    EXPECT_EQ(platform::ReadFileBytes(target_).value_or("?"), contents);
+}
+
+TEST_F(FileReaderTest, OpensNoMissingFileOrDirectory) {
+    EXPECT_FALSE(platform::FileReader(target_).IsOpen());
+    EXPECT_FALSE(platform::FileReader(dir_.path().u16string()).IsOpen());
+    EXPECT_FALSE(platform::FileReader(u"").IsOpen());
+    ASSERT_TRUE(platform::SaveFileAtomic(target_, "x"));
+    platform::testing::BeforeNextRead([&] { platform::RemoveFile(target_); });
+    platform::FileReader vanished(target_);
+    EXPECT_FALSE(vanished.IsOpen());
+    char byte = 0;
+    EXPECT_FALSE(vanished.Read({&byte, 1}).has_value());
 }
 
 TEST(ExecutablePath, NamesTheTestProgram) {

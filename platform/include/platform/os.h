@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,29 @@ bool RemoveFile(const std::u16string& path);
 
 // The whole file as bytes, or nothing when it cannot be opened or read.
 std::optional<std::string> ReadFileBytes(const std::u16string& path);
+
+// Reads a file front to back a piece at a time, for files too large to be
+// worth holding whole.
+class FileReader {
+  public:
+    // Opens path for reading; IsOpen tells whether that worked. A directory
+    // does not open.
+    explicit FileReader(const std::u16string& path);
+    ~FileReader();
+    FileReader(const FileReader&) = delete;
+    FileReader& operator=(const FileReader&) = delete;
+
+    bool IsOpen() const { return handle_ != -1; }
+    // Reads up to into.size() bytes (not 0): how many were read, 0 at the end of the
+    // file, nothing when reading failed (and on every call after a failure).
+    std::optional<size_t> Read(std::span<char> into);
+
+  private:
+    intptr_t handle_ = -1;
+    size_t delivered_ = 0;         // bytes handed out so far
+    size_t failAfter_ = SIZE_MAX;  // an injected failure (testing::FailReadAfter)
+    bool failed_ = false;
+};
 
 // Replaces a file piece by piece: the pieces go to a temporary file in the same
 // folder, which Commit flushes and renames over the target. On any failure, and
@@ -89,9 +113,13 @@ enum class WriteFault { None, AtOpen, Midway, AtRename };
 // the one after that many saves, so a test can fail the second of two writes.
 void InjectWriteFault(WriteFault fault, int skip = 0);
 
-// Called by ReadFileBytes after the file was found and before it is opened,
-// so a test can make the file vanish in between (one shot).
+// Called by ReadFileBytes and FileReader after the file was found and before
+// it is opened, so a test can make the file vanish in between (one shot).
 void BeforeNextRead(std::function<void()> hook);
+
+// The next file opened for reading fails the read that would take it past
+// `bytes` bytes, as a disk error midway would (one shot).
+void FailReadAfter(size_t bytes);
 
 // Sets what EscapeDown reports outside Windows (false by default).
 void SetEscapeDown(bool down);
