@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -281,6 +282,21 @@ class TJGdata {
 
     // ---- writer internals (per-kind emitters of the re-emission) -------------
     // The writer may reshape these private helpers as it needs.
+
+    // Queues one command line by SendMem's growth rule, its UTF-8 bytes
+    // appended by write(std::string&) straight into the queue. The bytes must
+    // hold no control character (AppendWithoutControls for free texts).
+    template <typename Write>
+    void SendLine(Write write) {
+        ++t_MemN;
+        if (t_MemN % 1000 == 1) t_Mem.resize(static_cast<size_t>(t_MemN) + 999);
+        t_Mem.StoreWith(static_cast<size_t>(t_MemN) - 1, write);
+    }
+    // keyword (ending in its blank, or empty) followed by the values in
+    // FloatStr's form, one blank between two.
+    void SendValues(std::string_view keyword, std::initializer_list<double> values);
+    // keyword followed by a whole number in IntStr's form.
+    void SendInt(std::string_view keyword, int32_t value);
     int32_t GetColNo(int32_t col) const;
     // What S_Mjs and A_Mjs do first: the host colour for mode 1, and for a kind
     // outside 0-10 the file's first kind (with its free size when that is 0).

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "JwwRecords.h"
 #include "MyFunc.h"
 
 namespace jww {
@@ -48,14 +49,11 @@ inline double NormalisedMarkScale(double bai) {
     return IsZeroValue(bai) ? 1.0 : bai;
 }
 
-inline constexpr std::array<std::u16string_view, 10> kTextKeywords = {
-    u"ch", u"cv", u"cs", u"cr", u"co", u"cp", u"ct", u"ck", u"cz", u"c2"};
-
 // The keyword of a text command code; unknown codes write a plain text ("ch").
 inline std::u16string_view TextKeyword(int no) {
-    return no >= 0 && no < static_cast<int>(kTextKeywords.size())
-               ? kTextKeywords[static_cast<size_t>(no)]
-               : kTextKeywords[0];
+    return no >= 0 && no < static_cast<int>(::kTextKeywords.size())
+               ? ::kTextKeywords[static_cast<size_t>(no)]
+               : ::kTextKeywords[0];
 }
 
 // A dimension figure that holds nothing visible becomes the length of the

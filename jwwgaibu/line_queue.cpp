@@ -1,6 +1,9 @@
 // The compact command queue: one buffer, one offset per line.
 #include "line_queue.h"
 
+#include <algorithm>
+
+#include "MyFunc.h"
 #include "platform/os.h"
 
 void TJwwLineQueue::resize(size_t slots) {
@@ -8,15 +11,35 @@ void TJwwLineQueue::resize(size_t slots) {
     if (ends_.size() > slots) Store(slots, {});  // cut what no slot holds any more
 }
 
-void TJwwLineQueue::Store(size_t index, std::u16string_view line) {
+bool TJwwLineQueue::MakeRoomAt(size_t index) {
     if (index < ends_.size()) {
         ends_.resize(index);
         buffer_.resize(index == 0 ? 0 : ends_.back());
     }
-    if (index > ends_.size() || index >= slots_) return;
-    buffer_ += platform::EncodeUtf8(line);
-    buffer_ += "\r\n";
-    ends_.push_back(buffer_.size());
+    return index == ends_.size() && index < slots_;
+}
+
+void TJwwLineQueue::Store(size_t index, std::u16string_view line) {
+    StoreWith(index, [&](std::string& out) { platform::AppendUtf8(out, line); });
+}
+
+void AppendWithoutControls(std::string& out, std::u16string_view text) {
+    const auto isControl = [](char16_t c) { return c < 0x20; };
+    while (!text.empty()) {
+        const auto control = std::find_if(text.begin(), text.end(), isControl);
+        const auto kept = static_cast<size_t>(control - text.begin());
+        platform::AppendUtf8(out, text.substr(0, kept));
+        text.remove_prefix(std::min(kept + 1, text.size()));
+    }
+}
+
+void AppendValues(std::string& out, std::initializer_list<double> values) {
+    bool first = true;
+    for (double v : values) {
+        if (!first) out += ' ';
+        AppendFloatStr(out, v);
+        first = false;
+    }
 }
 
 std::u16string TJwwLineQueue::operator[](size_t i) const {

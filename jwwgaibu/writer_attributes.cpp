@@ -12,14 +12,10 @@ using namespace jww;
 namespace {
 // Layer group and layer numbers go out in upper-case hexadecimal; a negative
 // value as its 32-bit two's complement.
-std::u16string Hex(int value) {
+void AppendHex(std::string& out, int value) {
     char buf[16];
     const auto r = std::to_chars(buf, buf + sizeof buf, static_cast<uint32_t>(value), 16);
-    std::u16string out;
-    for (const char* p = buf; p != r.ptr; ++p) {
-        out.push_back(static_cast<char16_t>(*p >= 'a' ? *p - 'a' + 'A' : *p));
-    }
-    return out;
+    for (const char* p = buf; p != r.ptr; ++p) out += *p >= 'a' ? *p - 'a' + 'A' : *p;
 }
 }  // namespace
 
@@ -38,7 +34,10 @@ int32_t TJGdata::GetLtpNo(int ltp) const {
 
 void TJGdata::S_LGrp(int lgrp) {
     if (!w_FlgLGrp && lgrp == w_LGrp) return;
-    SendMem(u"lg" + Hex(lgrp));
+    SendLine([&](std::string& out) {
+        out += "lg";
+        AppendHex(out, lgrp);
+    });
     w_LGrp = lgrp;
     w_FlgLGrp = false;
     w_FlgLay = true;  // a layer group command is always followed by a layer command
@@ -46,7 +45,10 @@ void TJGdata::S_LGrp(int lgrp) {
 
 void TJGdata::S_Lay(int lay) {
     if (!w_FlgLay && lay == w_Lay) return;
-    SendMem(u"ly" + Hex(lay));
+    SendLine([&](std::string& out) {
+        out += "ly";
+        AppendHex(out, lay);
+    });
     w_Lay = lay;
     w_FlgLay = false;
 }
@@ -54,7 +56,7 @@ void TJGdata::S_Lay(int lay) {
 void TJGdata::S_Col(int col, int mode) {
     if (mode == 1) col = GetColNo(col);
     if (!w_FlgCol && col == w_Col) return;
-    SendMem(u"lc" + IntStr(col));
+    SendInt("lc", col);
     w_Col = col;
     w_FlgCol = false;
     w_FlgSCol = false;
@@ -63,7 +65,7 @@ void TJGdata::S_Col(int col, int mode) {
 void TJGdata::S_Ltp(int ltp, int mode) {
     if (mode == 1) ltp = GetLtpNo(ltp);
     if (!w_FlgLtp && ltp == w_Ltp) return;
-    SendMem(u"lt" + IntStr(ltp));
+    SendInt("lt", ltp);
     w_Ltp = ltp;
     w_FlgLtp = false;
 }
@@ -72,7 +74,7 @@ void TJGdata::S_Wid(int wid) {
     if (!WidF) return;
     wid = NormalisedWidth(wid, CurWid);
     if (!w_FlgWid && wid == w_Wid) return;
-    SendMem(u"lw" + IntStr(wid));
+    SendInt("lw", wid);
     w_Wid = wid;
     w_FlgWid = false;
 }
@@ -99,14 +101,13 @@ void TJGdata::S_Mjs(int mjs, double mw, double mh, double md, int col, int mode)
     const bool sizeChanged = mw != w_MjsW || mh != w_MjsH || md != w_MjsD || col != w_MjsC;
     if (!w_FlgMjs && mjs == w_Mjs && !(mjs == 0 && sizeChanged)) return;
     if (mjs == 0) {
-        SendMem(u"cn0 " + FloatStr(mw) + u" " + FloatStr(mh) + u" " + FloatStr(md) + u" " +
-                FloatStr(col));
+        SendValues("cn0 ", {mw, mh, md, static_cast<double>(col)});
         w_MjsW = mw;
         w_MjsH = mh;
         w_MjsD = md;
         w_MjsC = col;
     } else {
-        SendMem(u"cn" + IntStr(mjs));
+        SendInt("cn", mjs);
     }
     w_Mjs = mjs;
     w_FlgMjs = false;
@@ -115,18 +116,21 @@ void TJGdata::S_Mjs(int mjs, double mw, double mh, double md, int col, int mode)
 void TJGdata::S_Mbs(int mbs) {
     mbs = ClampOrZero(mbs, 0, kMaxCc);
     if (!w_FlgMbs && mbs == w_Mbs) return;
-    SendMem(u"cc" + IntStr(mbs));
+    SendInt("cc", mbs);
     w_Mbs = mbs;
     w_FlgMbs = false;
 }
 
 void TJGdata::S_Font(const std::u16string& fnt) {
-    std::u16string name = (fnt.empty() || fnt == u"<>") ? CurFont : fnt;
+    std::u16string_view name = (fnt.empty() || fnt == u"<>") ? CurFont : fnt;
     // A selection that never named a font leaves CurFont empty; the text is then
     // in the font the host starts with, never in a font without a name.
     if (name.empty()) name = kDefaultFont;
     if (!w_FlgFont && name == w_Font) return;
-    SendMem(u"cn\"$" + name);
+    SendLine([&](std::string& out) {
+        out += "cn\"$";
+        AppendWithoutControls(out, name);
+    });
     w_Font = name;
     w_FlgFont = false;
 }
@@ -134,7 +138,7 @@ void TJGdata::S_Font(const std::u16string& fnt) {
 void TJGdata::S_PCol(int col, int mode) {
     if (mode == 1) col = GetColNo(col);
     if (!w_FlgPCol && col == w_PtCol) return;
-    SendMem(u"pn" + IntStr(col));
+    SendInt("pn", col);
     w_PtCol = col;
     w_FlgPCol = false;
 }
@@ -142,7 +146,7 @@ void TJGdata::S_PCol(int col, int mode) {
 void TJGdata::S_SCol(int col) {
     col = ClampOrZero(col, 0, kMaxSolidColour);
     if (!w_FlgCol && w_Col == 10 && !w_FlgSCol && col == w_SlCol) return;
-    SendMem(u"lc10 " + IntStr(col));
+    SendInt("lc10 ", col);
     w_SlCol = col;
     w_FlgSCol = false;
     // The host now draws in colour 10, so a following S_Col(10) is redundant and
@@ -154,7 +158,7 @@ void TJGdata::S_SCol(int col) {
 void TJGdata::S_SColRGB(int r, int g, int b) {
     const int v = SolidRgb(r, g, b);
     if (!w_FlgSCol && v == w_SlCol) return;
-    SendMem(u"lc10 " + IntStr(v));
+    SendInt("lc10 ", v);
     w_SlCol = v;
     w_FlgSCol = false;
 }
@@ -168,14 +172,13 @@ void TJGdata::S_Attr(int at1, int at2, int at3, int at4, int at5) {
 }
 
 void TJGdata::S_Attr(bool at1, bool at2, bool at3, bool at4, bool at5) {
-    if (at1) SendMem(u"z1");
-    if (at2) SendMem(u"z2");
-    if (at3) SendMem(u"z3");
-    if (at4 && !at5) SendMem(u"z4");  // "z4" and "z5" exclude each other; "z5" wins
-    if (at5) SendMem(u"z5");
+    if (at1) SendValues("z1", {});
+    if (at2) SendValues("z2", {});
+    if (at3) SendValues("z3", {});
+    if (at4 && !at5) SendValues("z4", {});  // "z4" and "z5" exclude each other; "z5" wins
+    if (at5) SendValues("z5", {});
 }
 
 void TJGdata::S_Area() {
-    SendMem(u"hn " + FloatStr(AreaX1) + u" " + FloatStr(AreaY1) + u" " + FloatStr(AreaX2) + u" " +
-            FloatStr(AreaY2));
+    SendValues("hn ", {AreaX1, AreaY1, AreaX2, AreaY2});
 }

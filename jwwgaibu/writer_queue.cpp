@@ -1,18 +1,13 @@
-// The command queue and the exchange file writer: every command line goes
-// through SendMem, and SaveTempFile writes the whole queue in one go.
+// The command queue and the exchange file writer: every command line is built
+// straight into the queue (SendLine; SendMem for a line given as UTF-16), and
+// SaveTempFile writes the whole queue in one go.
 #include <algorithm>
 
 #include "JwwGaibu.h"
+#include "MyFunc.h"
 #include "platform/os.h"
 
 namespace {
-// A line break or another control character inside a free text (a text, a font
-// name, a comment) would end the command early and let the rest of the text be
-// read by the host as a command of its own.
-bool IsControl(char16_t c) {
-    return c < 0x20;
-}
-
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 constexpr std::string_view kEmptyQueue = "hq\r\n";
 // The code page conversion runs on pieces of this size, cut between lines.
@@ -36,15 +31,21 @@ bool EmitCommandFile(std::string_view lines, bool utf8, Sink sink) {
 }  // namespace
 
 void TJGdata::SendMem(const std::u16string& s) {
-    ++t_MemN;
-    if (t_MemN % 1000 == 1) t_Mem.resize(static_cast<size_t>(t_MemN) + 999);
-    if (std::none_of(s.begin(), s.end(), IsControl)) {
-        t_Mem.Store(static_cast<size_t>(t_MemN) - 1, s);
-        return;
-    }
-    std::u16string line = s;
-    line.erase(std::remove_if(line.begin(), line.end(), IsControl), line.end());
-    t_Mem.Store(static_cast<size_t>(t_MemN) - 1, line);
+    SendLine([&](std::string& out) { AppendWithoutControls(out, s); });
+}
+
+void TJGdata::SendValues(std::string_view keyword, std::initializer_list<double> values) {
+    SendLine([&](std::string& out) {
+        out += keyword;
+        AppendValues(out, values);
+    });
+}
+
+void TJGdata::SendInt(std::string_view keyword, int32_t value) {
+    SendLine([&](std::string& out) {
+        out += keyword;
+        AppendIntStr(out, value);
+    });
 }
 
 // From here on the attribute state records what the host has been told; the

@@ -1,11 +1,12 @@
 // MyFunc number routines: integer and real readers that give 0 for anything that
-// is not a number, and the shortest general-format writer.
+// is not a number, the integer writer, distance and colour arithmetic. The
+// real writer (FloatStr) has a file of its own.
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 
 #include "MyFunc.h"
+#include "pow10.h"
 
 namespace {
 bool IsDigit(char16_t c) {
@@ -21,26 +22,6 @@ int HexValue(char16_t c) {
 
 std::u16string Widen(const char* first, const char* last) {
     return std::u16string(first, last);
-}
-
-// 10^k at extended precision: exact up to 10^27 (5^27 fits in 64 bits), by
-// repeated squaring beyond, so that both builds compute the same bits.
-long double Pow10(long long k) {
-    // clang-format off
-    static constexpr long double kExact[] = {
-        1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,
-        1e10L, 1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L,
-        1e20L, 1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
-    // clang-format on
-    if (k <= 27) return kExact[k];
-    long double result = 1.0L;
-    long double base = 10.0L;
-    while (k > 0) {
-        if (k & 1) result *= base;
-        base *= base;
-        k >>= 1;
-    }
-    return result;
 }
 }  // namespace
 
@@ -154,99 +135,6 @@ std::u16string IntStr(int n) {
     char buf[16];
     const auto r = std::to_chars(buf, buf + sizeof buf, n);
     return Widen(buf, r.ptr);
-}
-
-namespace {
-// The significant digits of |x| rounded to 15, trailing zeros dropped, and the
-// decimal exponent of the first. The shortest digits that read back as x are
-// the common answer: when there are 15 or fewer, they are also x rounded to 15
-// digits, since two 15-digit decimals lie further apart than the interval of
-// reals that round to a normal x. Longer ones, and subnormal values (whose
-// interval is wider), are rounded to 15 explicitly.
-struct Significand {
-    char digits[24];
-    size_t count = 0;
-    int exponent = 0;
-};
-
-Significand SignificantDigits(double magnitude) {
-    char buf[40];
-    auto r = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific);
-    std::string_view text(buf, static_cast<size_t>(r.ptr - buf));
-    size_t e = text.find('e');
-    // d.ddde±XX holds e - 1 digits; a single digit has no point.
-    if ((e > 1 ? e - 1 : 1) > 15 || magnitude < std::numeric_limits<double>::min()) {
-        r = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, 14);
-        text = std::string_view(buf, static_cast<size_t>(r.ptr - buf));
-        e = text.find('e');
-    }
-    Significand s;
-    s.digits[s.count++] = text[0];
-    for (size_t k = 2; k < e; ++k) s.digits[s.count++] = text[k];
-    while (s.count > 1 && s.digits[s.count - 1] == '0') --s.count;
-    const char* exponentText = text.data() + e + 1;
-    if (*exponentText == '+') ++exponentText;  // from_chars takes "-" but not "+"
-    std::from_chars(exponentText, r.ptr, s.exponent);
-    return s;
-}
-}  // namespace
-
-void AppendFloatStr(std::string& out, double x) {
-    if (std::isnan(x)) {
-        out += "NAN";
-        return;
-    }
-    if (std::isinf(x)) {
-        out += x < 0 ? "-INF" : "INF";
-        return;
-    }
-    if (x == 0) {
-        out += '0';
-        return;
-    }
-    // Whole numbers below 10^15 (the unit counts of compound lengths) are the
-    // common case, and their 15-digit form is just their digits.
-    if (std::fabs(x) < 1e15 && x == std::trunc(x)) {
-        char whole[20];
-        const auto end = std::to_chars(whole, whole + sizeof whole, static_cast<long long>(x)).ptr;
-        out.append(whole, end);
-        return;
-    }
-
-    const Significand s = SignificantDigits(std::fabs(x));
-    const std::string_view digits(s.digits, s.count);
-    if (x < 0) out += '-';
-    if (s.exponent >= -4 && s.exponent <= 14) {
-        if (s.exponent >= 0) {
-            const size_t whole = static_cast<size_t>(s.exponent) + 1;
-            if (digits.size() <= whole) {
-                out += digits;
-                out.append(whole - digits.size(), '0');
-            } else {
-                out += digits.substr(0, whole);
-                out += '.';
-                out += digits.substr(whole);
-            }
-        } else {
-            out += "0.";
-            out.append(static_cast<size_t>(-s.exponent - 1), '0');
-            out += digits;
-        }
-    } else {
-        out += digits[0];
-        if (digits.size() > 1) {
-            out += '.';
-            out += digits.substr(1);
-        }
-        out += 'E';
-        AppendIntStr(out, s.exponent);
-    }
-}
-
-std::u16string FloatStr(double x) {
-    std::string text;
-    AppendFloatStr(text, x);
-    return std::u16string(text.begin(), text.end());
 }
 
 double PointDist(double x1, double y1, double x2, double y2) {

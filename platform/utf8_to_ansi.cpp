@@ -2,6 +2,7 @@
 // command list is mostly ASCII, and its few other characters repeat.
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 
 #include "platform/os.h"
@@ -24,31 +25,53 @@ void Append(std::string& out, Entry e) {
     const size_t n = e >> 24;
     for (size_t k = 0; k < n; ++k) out.push_back(static_cast<char>((e >> (8 * k)) & 0xFF));
 }
+
+// The end of the run of ASCII bytes that starts at i, eight bytes at a time.
+size_t AsciiRunEnd(std::string_view s, size_t i) {
+    for (; i + 8 <= s.size(); i += 8) {
+        uint64_t word;
+        std::memcpy(&word, s.data() + i, sizeof word);
+        if ((word & 0x8080808080808080ULL) != 0) break;
+    }
+    while (i < s.size() && static_cast<unsigned char>(s[i]) < 0x80) ++i;
+    return i;
+}
+
+// The BMP character of a well-formed two- or three-byte sequence, or 0.
+char16_t BmpCharacter(std::string_view c) {
+    const auto b = [&](size_t k) { return static_cast<unsigned char>(c[k]); };
+    if (c.size() == 2 && b(0) >= 0xC2 && b(0) <= 0xDF) {
+        return static_cast<char16_t>(((b(0) & 0x1F) << 6) | (b(1) & 0x3F));
+    }
+    if (c.size() == 3 && (b(0) & 0xF0) == 0xE0) {
+        const char32_t cp = ((b(0) & 0x0F) << 12) | ((b(1) & 0x3F) << 6) | (b(2) & 0x3F);
+        if (cp >= 0x800 && !(cp >= 0xD800 && cp <= 0xDFFF)) return static_cast<char16_t>(cp);
+    }
+    return 0;
+}
 }  // namespace
 
 std::string Utf8ToAnsi(std::string_view utf8) {
     thread_local std::unique_ptr<std::array<Entry, 0x10000>> cache;
     if (!cache) cache = std::make_unique<std::array<Entry, 0x10000>>();
     std::string out;
-    out.reserve(utf8.size());
+    out.reserve(utf8.size());  // no character takes more bytes in the code page
     size_t i = 0;
     while (i < utf8.size()) {
-        const auto b = static_cast<unsigned char>(utf8[i]);
-        if (b < 0x80) {
-            out.push_back(static_cast<char>(b));
-            ++i;
-            continue;
-        }
+        const size_t ascii = AsciiRunEnd(utf8, i);
+        out.append(utf8.data() + i, ascii - i);
+        i = ascii;
+        if (i == utf8.size()) break;
         // One character: its UTF-8 sequence ends before the next lead or ASCII byte.
         size_t end = i + 1;
         while (end < utf8.size() && (static_cast<unsigned char>(utf8[end]) & 0xC0) == 0x80) ++end;
-        const std::u16string text = DecodeUtf8(utf8.substr(i, end - i));
-        if (text.size() == 1) {
-            Entry& e = (*cache)[text[0]];
-            if (e == 0) e = Lookup(text[0]);
+        const std::string_view character = utf8.substr(i, end - i);
+        if (const char16_t c = BmpCharacter(character); c != 0) {
+            Entry& e = (*cache)[c];
+            if (e == 0) e = Lookup(c);
             Append(out, e);
         } else {
-            out += EncodeAnsi(text);  // beyond the BMP, or bytes that were not UTF-8
+            out += EncodeAnsi(DecodeUtf8(character));  // beyond the BMP, or not UTF-8
         }
         i = end;
     }

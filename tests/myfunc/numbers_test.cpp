@@ -190,11 +190,14 @@ TEST(FloatStr, MatchesFifteenDigitGeneralFormat) {
     };
     std::mt19937_64 rng(11);
     for (int round = 0; round < 100000; ++round) {
-        // Random bits over every magnitude, subnormals, and decimals of 15
-        // digits or fewer as the host writes them.
+        // Random bits over every magnitude, subnormals, near-ties, and decimals
+        // of 15 digits or fewer as the host writes them.
         double x;
         if (round % 10 == 1) {  // subnormal: fewer bits than 15 digits need
             x = std::ldexp(static_cast<double>(rng() % (uint64_t{1} << 52)), -1074);
+        } else if (round % 10 == 3) {  // a 16th digit of 5: next to a tie at 15 digits
+            x = static_cast<double>((rng() % 100000000000000 + 100000000000000) * 10 + 5) /
+                std::pow(10.0, static_cast<double>(rng() % 30));
         } else if (round % 2 == 0) {
             const uint64_t bits = rng();
             std::memcpy(&x, &bits, sizeof x);

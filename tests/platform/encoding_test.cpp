@@ -80,10 +80,15 @@ TEST(Utf8ToAnsi, SameAsGoingThroughUtf16) {
         const std::string utf8 = platform::EncodeUtf8(text);
         EXPECT_EQ(platform::Utf8ToAnsi(utf8), platform::EncodeAnsi(text)) << U8(text);
     }
-    // Bytes that are not UTF-8 become what decoding them would give.
-    EXPECT_EQ(platform::Utf8ToAnsi("a\xFF"
-                                   "b"),
-              platform::EncodeAnsi(u"a\uFFFD"
-                                   "b"));
+    // Bytes that are not UTF-8 (a stray byte, overlong forms, an encoded
+    // surrogate, a cut sequence) become what decoding them would give, also
+    // after a run of ASCII longer than a machine word.
+    for (const char* bytes : {"a\xFF"
+                              "b",
+                              "\xC0\xAF", "\xE0\x80\xAF", "\xED\xA0\x80", "0123456789\xE3\x81",
+                              "0123456789abcdef\xC2"}) {
+        EXPECT_EQ(platform::Utf8ToAnsi(bytes), platform::EncodeAnsi(platform::DecodeUtf8(bytes)))
+            << bytes;
+    }
 }
 }  // namespace

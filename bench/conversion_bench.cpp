@@ -1,0 +1,82 @@
+// The stages after reading, each on a model read once from a generated
+// selection (10^6 entities unless KW62_BENCH_ENTITIES says otherwise): the
+// string conversion, the re-emission into the command queue, and the command
+// file written from the queue. Throughput counts bytes of the selection file, so
+// the stages add up to the end-to-end figure of bench/run.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "JwwGaibu.h"
+#include "conversion.h"
+#include "platform/os.h"
+#include "support/selection_generator.h"
+
+namespace {
+
+const ConversionChoices kChoices{2, 1, {3, 2, 2, 0}};  // metres, two decimals, half up
+
+struct Selection {
+    std::string bytes;
+    TJGdata model;
+};
+
+// The CP932 selection and its model, built once per run.
+Selection& Read() {
+    static Selection* selection = [] {
+        auto* s = new Selection;
+        selection::Options options;
+        const char* n = std::getenv("KW62_BENCH_ENTITIES");
+        options.entities = n != nullptr ? std::atoi(n) : 1000000;
+        s->bytes = selection::MakeSelectionFile(options);
+        s->model.ReadTempBytes(s->bytes);
+        s->model.S_Init();
+        return s;
+    }();
+    return *selection;
+}
+
+void CountBytes(benchmark::State& state, const Selection& s) {
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * s.bytes.size()));
+    state.counters["entities"] = s.model.EntN;
+}
+
+// Converting every text and dimension figure; converting again finds the
+// converted texts, which costs the same reading and writing of values.
+void BM_ConvertStrings(benchmark::State& state) {
+    Selection& s = Read();
+    for (auto _ : state) benchmark::DoNotOptimize(ConvertStrings(s.model, kChoices).size());
+    CountBytes(state, s);
+}
+BENCHMARK(BM_ConvertStrings)->Unit(benchmark::kMillisecond);
+
+// Every entity re-emitted as command lines into an empty queue.
+void BM_Reemission(benchmark::State& state) {
+    Selection& s = Read();
+    for (auto _ : state) {
+        s.model.StopJwwGaibu();
+        s.model.S_Init();
+        s.model.S_EntAll(-1, -1, -1, -1, -1, -1, -1, 0);
+        benchmark::DoNotOptimize(s.model.t_MemN);
+    }
+    CountBytes(state, s);
+    state.counters["lines"] = s.model.t_MemN;
+}
+BENCHMARK(BM_Reemission)->Unit(benchmark::kMillisecond);
+
+// The queue written as a CP932 command file, replaced atomically.
+void BM_SaveTempFile(benchmark::State& state) {
+    Selection& s = Read();
+    if (s.model.t_MemN == 0) s.model.S_EntAll(-1, -1, -1, -1, -1, -1, -1, 0);
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / "kw62_bench_commands.txt";
+    const std::u16string name = platform::FromUtf8(file.string());
+    for (auto _ : state) benchmark::DoNotOptimize(s.model.SaveTempFile(name));
+    std::filesystem::remove(file);
+    CountBytes(state, s);
+}
+BENCHMARK(BM_SaveTempFile)->Unit(benchmark::kMillisecond);
+
+}  // namespace
