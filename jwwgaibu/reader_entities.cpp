@@ -33,13 +33,17 @@ void TJwwReader::Arc(int32_t) {
     EndEntity();
 }
 
+// Size and colour come from the text kind in force, as for a text that
+// program code adds. The text, field 5, goes from the line straight into the
+// record rather than through a string of its own.
+void TJwwReader::FillText(TJwwEntText& t, int32_t code) const {
+    static const std::u16string kNoText;
+    m_.FillText(t, code, N(1), N(2), N(3), N(4), kNoText);
+    t.st = F(5);
+}
+
 // A text line; after "msg", a "cs" line is the figure of a dimension whose line
 // is waiting in EntSunLine.
-// Size and colour come from the text kind in force, as for a text that
-// program code adds; the text is field 5.
-void TJwwReader::FillText(TJwwEntText& t, int32_t code) const {
-    m_.FillText(t, code, N(1), N(2), N(3), N(4), std::u16string(F(5)));
-}
 
 void TJwwReader::Text(int32_t code) {
     if (m_.w_DimFl && code == kDimTextNo) {

@@ -7,35 +7,36 @@
 #include <cstring>
 #include <utility>
 
-namespace {
-// Most of a selection file is plain ASCII between line ends, so the scans for
-// line ends and for bytes of 0x80 and up test eight bytes (four UTF-16 units)
-// at a time. A lane below 0x0E (CR is 0x0D) makes the word "interesting"; the
-// word is then looked at lane by lane.
-constexpr uint64_t BytesBelow0E(uint64_t x) {
-    return (x - 0x0E0E0E0E0E0E0E0EULL) & ~x & 0x8080808080808080ULL;
-}
-constexpr uint64_t UnitsBelow0E(uint64_t x) {
-    return (x - 0x000E000E000E000EULL) & ~x & 0x8000800080008000ULL;
-}
+#include "reader_words.h"
 
-uint64_t Load8(const void* p) {
-    uint64_t word;
-    std::memcpy(&word, p, sizeof word);
-    return word;
-}
+namespace {
+using namespace jww_words;
 
 bool IsLineEnd(unsigned c) {
     return c == u'\r' || c == u'\n';
 }
 
+// Most of a selection file is plain ASCII between line ends, so the scans for
+// line ends and for bytes of 0x80 and up go a word at a time. A lane below
+// 0x0E (CR is 0x0D) stops the word; a tab or another control character there
+// belongs to the line, and the scan goes on after it.
+
 // The end of the line that starts at i: the first CR or LF, or n. ORs every
 // byte before it into high, so high & 0x80 tells a line that is not ASCII.
 size_t ScanBytes(const unsigned char* bytes, size_t i, size_t n, uint64_t& high) {
-    for (; i + 8 <= n; i += 8) {
+    while (i + 8 <= n) {
         const uint64_t word = Load8(bytes + i);
-        if (BytesBelow0E(word) != 0) break;
-        high |= word;
+        const uint64_t stops = BytesBelow(word, 0x0E);
+        if (stops == 0) {
+            high |= word;
+            i += 8;
+            continue;
+        }
+        const size_t lane = FirstByte(stops);
+        high |= word & ((uint64_t{1} << (8 * lane)) - 1);  // the bytes before it
+        i += lane;
+        if (IsLineEnd(bytes[i])) return i;
+        ++i;
     }
     for (; i < n && !IsLineEnd(bytes[i]); ++i) high |= bytes[i];
     return i;
@@ -43,8 +44,15 @@ size_t ScanBytes(const unsigned char* bytes, size_t i, size_t n, uint64_t& high)
 
 // The first CR or LF unit at i or later, or n.
 size_t ScanUnits(const char16_t* text, size_t i, size_t n) {
-    for (; i + 4 <= n; i += 4) {
-        if (UnitsBelow0E(Load8(text + i)) != 0) break;
+    while (i + 4 <= n) {
+        const uint64_t stops = UnitsBelow(Load8(text + i), 0x0E);
+        if (stops == 0) {
+            i += 4;
+            continue;
+        }
+        i += FirstUnit(stops);
+        if (IsLineEnd(text[i])) return i;
+        ++i;
     }
     while (i < n && !IsLineEnd(text[i])) ++i;
     return i;

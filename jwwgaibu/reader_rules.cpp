@@ -30,9 +30,11 @@ using R = TJwwReader;
 // A keyword whose field count does not fit falls through to later rules; a
 // line that matches none is ignored. Order matters: "lgn" before "lg", "cn$"
 // before "cn", and every keyword before the four-field coordinate line.
+// Field 0 holds "file=" only on a line of one field, since the equals sign
+// ends the splitting.
 // clang-format off
 constexpr Rule kRules[] = {
-    {Match::Anywhere, u"file=", 1, kNoMax, &R::File, 0},
+    {Match::Anywhere, u"file=", 1, 1,      &R::File, 0},
     {Match::Exact, u"hk",    2, kNoMax, &R::Jikukaku, 0},
     {Match::Exact, u"hs",   17, kNoMax, &R::LGrpScale, 0},
     {Match::Exact, u"hzs",   3, kNoMax, &R::ZumenSize, 0},
@@ -107,29 +109,63 @@ bool Matches(const Rule& rule, std::u16string_view f0, int32_t n) {
     return false;
 }
 
-// Most lines of a large file are coordinate lines that no keyword can match.
-// For each leading ASCII character, the rules worth trying, in table order:
-// those whose key starts with it, and those that match without a leading key.
+// The rules worth trying for a line, in table order, chosen by the first two
+// characters of field 0: the rules whose key begins with those two (or, for a
+// one-character key, whose key is all of field 0), and those that match
+// without a leading key. A line of a large file then tries two or three rules
+// instead of every rule of its first letter.
 class RuleIndex {
   public:
     RuleIndex() {
+        lists_.emplace_back();  // list 0: field 0 that no key begins like
         for (size_t i = 0; i < std::size(kRules); ++i) {
             const Rule& rule = kRules[i];
-            const bool unkeyed = rule.match == Match::Anywhere || rule.match == Match::Any;
-            for (size_t c = 0; c < byFirst_.size(); ++c) {
-                if (unkeyed || rule.key[0] == c) byFirst_[c].push_back(static_cast<uint8_t>(i));
+            if (Unkeyed(rule)) continue;
+            uint8_t& list = listOf_[Slot(rule.key)];
+            if (list == 0) {
+                list = static_cast<uint8_t>(lists_.size());
+                lists_.emplace_back();
             }
-            if (unkeyed) others_.push_back(static_cast<uint8_t>(i));
+        }
+        for (size_t i = 0; i < std::size(kRules); ++i) {
+            const Rule& rule = kRules[i];
+            for (size_t list = 0; list < lists_.size(); ++list) {
+                if (Unkeyed(rule) || listOf_[Slot(rule.key)] == list)
+                    lists_[list].push_back(static_cast<uint8_t>(i));
+            }
         }
     }
+
     const std::vector<uint8_t>& For(std::u16string_view f0) const {
-        return !f0.empty() && f0[0] < byFirst_.size() ? byFirst_[f0[0]] : others_;
+        return lists_[listOf_[Slot(f0)]];
     }
 
   private:
-    std::array<std::vector<uint8_t>, 128> byFirst_;
-    std::vector<uint8_t> others_;  // a non-ASCII or empty field 0
+    static bool Unkeyed(const Rule& rule) {
+        return rule.match == Match::Anywhere || rule.match == Match::Any;
+    }
+    // The first two characters of a key or of field 0 (the second 0 when there
+    // is none); past the table when either is not ASCII.
+    static size_t Slot(std::u16string_view s) {
+        if (s.empty() || s[0] >= 128) return kOther;
+        const char16_t second = s.size() > 1 ? s[1] : 0;
+        return second < 128 ? s[0] * 128 + second : kOther;
+    }
+
+    static constexpr size_t kOther = 128 * 128;
+    std::array<uint8_t, kOther + 1> listOf_{};  // 0 where no key begins so
+    std::vector<std::vector<uint8_t>> lists_;
 };
+
+// A prefix key of one character would have to be listed under every second
+// character; the table has none.
+constexpr bool PrefixKeysHaveTwoCharacters() {
+    for (const Rule& rule : kRules) {
+        if (rule.match == Match::Prefix && rule.key.size() < 2) return false;
+    }
+    return true;
+}
+static_assert(PrefixKeysHaveTwoCharacters());
 }  // namespace
 
 void TJwwReader::Dispatch() {

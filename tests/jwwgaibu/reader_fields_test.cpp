@@ -63,6 +63,31 @@ TEST(ReaderFields, Table) {
     }
 }
 
+// Long runs of plain characters are scanned several at a time; whatever the
+// position of the character that ends a run, it is seen and acted on.
+TEST(ReaderFields, EveryStopIsSeenWhereverItFalls) {
+    const struct {
+        char16_t stop;
+        std::vector<std::u16string> fields;  // "#" stands for the leading run
+    } cases[] = {
+        {u' ', {u"#", u"yz", u"1"}}, {u'\t', {u"#", u"yz", u"1"}}, {u'"', {u"#yz 1 \"2"}},
+        {u'=', {u"#=yz 1 \"2"}},     {u'\x01', {u"#yz", u"1"}},    {u'\x1F', {u"#yz", u"1"}},
+    };
+    for (const auto& c : cases) {
+        for (size_t lead = 0; lead <= 9; ++lead) {
+            const std::u16string run(lead, u'x');
+            std::u16string line = run + c.stop + u"yz 1";
+            if (c.stop == u'"' || c.stop == u'=') line += u" \"2";
+            std::vector<std::u16string> expected;
+            for (const auto& field : c.fields) {
+                const std::u16string f = field[0] == u'#' ? run + field.substr(1) : field;
+                if (!f.empty()) expected.push_back(f);  // leading separators are skipped
+            }
+            EXPECT_EQ(SplitToVector(line), expected) << "line [" << U8(line) << "]";
+        }
+    }
+}
+
 TEST(ReaderFields, BlankLinesAreRecognised) {
     for (std::u16string line : {u"", u" ", u"\t\t", u"\x01\x02"}) {
         TJwwFields f;

@@ -78,6 +78,18 @@ std::vector<std::string> AwkwardInputs() {
         std::string("\xEF\xBB\xBF"
                     "a\xE3\x81\r\n\xC0\xAF\xED\xA0\x80\n\xF0\x9F"),
         Utf16(u"a\xD800\r\n\xDC00z\n", false),
+        // Control characters other than line ends belong to the line, at
+        // every place within a word of the scan.
+        std::string("\tab\x01"
+                    "cd\x0B\x0C\x0E"
+                    "efghij") +
+            '\0' +
+            "\r\n\t\t\t\t\t\t\t\t\t\r\x0E\x0D\n\x1F\x82\xA0\x0B"
+            "k\n",
+        Utf16(u"\tab\x01"
+              u"cd\x0B\x0C\x0E\x0D\x0A\t\t\t\t\t\x01\x0D\x0E"
+              u"z",
+              false),
         std::string("\r\n"),
         std::string(""),
         std::string("\xEF\xBB\xBF"),

@@ -1,0 +1,46 @@
+// Word-at-a-time scans of the selection reader: eight bytes or four UTF-16
+// units of a line tested at once for the few characters that end a run.
+#pragma once
+
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+namespace jww_words {
+
+inline uint64_t Load8(const void* p) {
+    uint64_t word;
+    std::memcpy(&word, p, sizeof word);
+    return word;
+}
+
+// Each sets the top bit of the lanes whose value is below `limit` (at most
+// 0x80 for bytes, 0x8000 for units). A lane that passes may set a false top
+// bit in the lanes above it through the borrow, never in those below, so only
+// the first marked lane is to be trusted: see FirstByte and FirstUnit.
+constexpr uint64_t BytesBelow(uint64_t x, uint8_t limit) {
+    return (x - 0x0101010101010101ULL * limit) & ~x & 0x8080808080808080ULL;
+}
+constexpr uint64_t UnitsBelow(uint64_t x, uint16_t limit) {
+    return (x - 0x0001000100010001ULL * limit) & ~x & 0x8000800080008000ULL;
+}
+constexpr uint64_t UnitsEqual(uint64_t x, uint16_t value) {
+    return UnitsBelow(x ^ (0x0001000100010001ULL * value), 1);
+}
+
+// The position of the first marked lane in memory order: the lowest lane of a
+// word loaded on a little-endian machine.
+static_assert(std::endian::native == std::endian::little);
+constexpr size_t FirstByte(uint64_t marks) {
+    return static_cast<size_t>(std::countr_zero(marks)) / 8;
+}
+constexpr size_t FirstUnit(uint64_t marks) {
+    return static_cast<size_t>(std::countr_zero(marks)) / 16;
+}
+
+static_assert(FirstByte(BytesBelow(0x41410D4141414141ULL, 0x0E)) == 5);
+static_assert(FirstUnit(UnitsEqual(0x0041003D003D0041ULL, u'=')) == 1);
+static_assert(UnitsBelow(0x8000FFFF00230041ULL, 0x23) == 0);
+
+}  // namespace jww_words
