@@ -1,4 +1,4 @@
-// The compact command queue: one buffer, one offset per line.
+// The compact command queue: chunks of whole lines, a place for every 64th line.
 #include "line_queue.h"
 
 #include <algorithm>
@@ -8,19 +8,42 @@
 
 void TJwwLineQueue::resize(size_t slots) {
     slots_ = slots;
-    if (ends_.size() > slots) Store(slots, {});  // cut what no slot holds any more
+    if (count_ > slots) MakeRoomAt(slots);  // cut what no slot holds any more
+}
+
+std::string& TJwwLineQueue::OpenChunk() {
+    // Room is left for a line of any usual length, so a chunk rarely grows.
+    const size_t roomForALine = std::min<size_t>(4096, chunkBytes_ / 2);
+    if (chunks_.empty() || chunks_.back().size() + roomForALine > chunkBytes_) {
+        chunks_.emplace_back().reserve(chunkBytes_);
+    }
+    return chunks_.back();
+}
+
+TJwwLineQueue::Place TJwwLineQueue::LineStart(size_t i) const {
+    const size_t mark = i / kLinesPerMark;
+    Place place = mark == 0 ? Place{} : marks_[mark - 1];
+    for (size_t k = mark * kLinesPerMark; k < i; ++k) {
+        // A line that ended its chunk is followed by the first of the next.
+        while (place.offset == chunks_[place.chunk].size()) place = {place.chunk + 1, 0};
+        place.offset = chunks_[place.chunk].find('\n', place.offset) + 1;
+    }
+    return place;
 }
 
 bool TJwwLineQueue::MakeRoomAt(size_t index) {
-    if (index < ends_.size()) {
-        ends_.resize(index);
-        buffer_.resize(index == 0 ? 0 : ends_.back());
+    if (index < count_) {
+        const Place start = LineStart(index);
+        chunks_.resize(start.chunk + 1);
+        chunks_.back().resize(start.offset);
+        count_ = index;
+        marks_.resize(index / kLinesPerMark);
     }
-    return index == ends_.size() && index < slots_;
+    return index == count_ && index < slots_;
 }
 
 void TJwwLineQueue::Store(size_t index, std::u16string_view line) {
-    StoreWith(index, [&](std::string& out) { platform::AppendUtf8(out, line); });
+    StoreWith(index, [&](std::string& out) { AppendWithoutControls(out, line); });
 }
 
 void AppendWithoutControls(std::string& out, std::u16string_view text) {
@@ -43,18 +66,17 @@ void AppendValues(std::string& out, std::initializer_list<double> values) {
 }
 
 std::u16string TJwwLineQueue::operator[](size_t i) const {
-    if (i >= ends_.size()) return {};
-    const size_t start = i == 0 ? 0 : ends_[i - 1];
-    return platform::DecodeUtf8(std::string_view(buffer_).substr(start, ends_[i] - 2 - start));
-}
-
-std::string_view TJwwLineQueue::Bytes(size_t n) const {
-    if (n == 0 || ends_.empty()) return {};
-    return std::string_view(buffer_).substr(0, ends_[std::min(n, ends_.size()) - 1]);
+    if (i >= count_) return {};
+    Place start = LineStart(i);
+    while (start.offset == chunks_[start.chunk].size()) start = {start.chunk + 1, 0};
+    const std::string& chunk = chunks_[start.chunk];
+    const size_t end = chunk.find('\r', start.offset);  // the line's own CR LF
+    return platform::DecodeUtf8(std::string_view(chunk).substr(start.offset, end - start.offset));
 }
 
 void TJwwLineQueue::clear() {
-    std::string().swap(buffer_);
-    std::vector<size_t>().swap(ends_);
+    std::vector<std::string>().swap(chunks_);
+    std::vector<Place>().swap(marks_);
+    count_ = 0;
     slots_ = 0;
 }

@@ -10,23 +10,20 @@
 namespace {
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 constexpr std::string_view kEmptyQueue = "hq\r\n";
-// The code page conversion runs on pieces of this size, cut between lines.
-constexpr size_t kEncodeSlice = 1 << 20;
 
-// Hands the command file to sink piece by piece: the mark and the queue as they
-// are for UTF-8, else the queue converted to the code page a slice at a time.
+// Hands the first n lines of the queue to sink as the command file's bytes,
+// piece by piece: the mark and the lines as they are for UTF-8, else each
+// piece of whole lines converted to the code page.
 template <typename Sink>
-bool EmitCommandFile(std::string_view lines, bool utf8, Sink sink) {
-    if (lines.empty()) lines = kEmptyQueue;
-    if (utf8) return sink(kUtf8Mark) && sink(lines);
-    while (!lines.empty()) {
-        size_t cut = std::min(kEncodeSlice, lines.size());
-        if (cut < lines.size()) cut = lines.rfind('\n', cut - 1) + 1;  // every line ends in LF
-        if (cut == 0) cut = lines.size();
-        if (!sink(platform::Utf8ToAnsi(lines.substr(0, cut)))) return false;
-        lines.remove_prefix(cut);
-    }
-    return true;
+bool EmitCommandFile(const TJwwLineQueue& queue, size_t n, bool utf8, Sink sink) {
+    bool any = false;
+    if (utf8 && !sink(kUtf8Mark)) return false;
+    const bool all = queue.ForEachPiece(n, [&](std::string_view piece) {
+        any = true;
+        return utf8 ? sink(piece) : sink(platform::Utf8ToAnsi(piece));
+    });
+    if (!all) return false;
+    return any || sink(kEmptyQueue);
 }
 }  // namespace
 
@@ -60,7 +57,7 @@ void TJGdata::S_Comment(const std::u16string& s) {
 
 std::string TJGdata::CommandFileBytes() const {
     std::string bytes;
-    EmitCommandFile(t_Mem.Bytes(static_cast<size_t>(std::max(t_MemN, 0))), MojiCode,
+    EmitCommandFile(t_Mem, static_cast<size_t>(std::max(t_MemN, 0)), MojiCode,
                     [&](std::string_view piece) {
                         bytes += piece;
                         return true;
@@ -72,7 +69,7 @@ bool TJGdata::SaveTempFile(const std::u16string& fn) {
     // Written straight from the queue and replaced atomically; on any failure no
     // file of that name is left for the host.
     platform::AtomicFileWriter file(fn);
-    return EmitCommandFile(t_Mem.Bytes(static_cast<size_t>(std::max(t_MemN, 0))), MojiCode,
+    return EmitCommandFile(t_Mem, static_cast<size_t>(std::max(t_MemN, 0)), MojiCode,
                            [&](std::string_view piece) { return file.Write(piece); }) &&
            file.Commit();
 }

@@ -25,12 +25,15 @@ std::u16string ConvertString(const std::u16string& s, const engine::UnitOptions&
     return result;
 }
 
-std::vector<StringChange> ConvertStrings(TJGdata& JG, const ConversionChoices& choices) {
-    std::vector<StringChange> changes;
+namespace {
+// Converts the chosen strings in place and tells changed(dimension, index,
+// before, after) of each that changed.
+template <typename Changed>
+void ConvertInPlace(TJGdata& JG, const ConversionChoices& choices, Changed changed) {
     const auto convert = [&](std::u16string& st, bool dimension, int index) {
         std::u16string after = ConvertString(st, choices.unit);
         if (after == st) return;
-        changes.push_back({dimension, index, st, after});
+        changed(dimension, index, st, after);
         st = std::move(after);
     };
     if (choices.texts > 0) {
@@ -44,11 +47,22 @@ std::vector<StringChange> ConvertStrings(TJGdata& JG, const ConversionChoices& c
         for (int i = 0; i < JG.EntDimN; ++i)
             convert(JG.EntDim[static_cast<size_t>(i)].txt.st, true, i);
     }
+}
+}  // namespace
+
+std::vector<StringChange> ConvertStrings(TJGdata& JG, const ConversionChoices& choices) {
+    std::vector<StringChange> changes;
+    ConvertInPlace(
+        JG, choices,
+        [&](bool dimension, int index, const std::u16string& before, const std::u16string& after) {
+            changes.push_back({dimension, index, before, after});
+        });
     return changes;
 }
 
 void ConvertSelection(TJGdata& JG, const ConversionChoices& choices) {
-    ConvertStrings(JG, choices);
+    // Only the converted model is needed here, not a record of the changes.
+    ConvertInPlace(JG, choices, [](bool, int, const std::u16string&, const std::u16string&) {});
     JG.SendMem(u"hd");
     JG.S_EntAll(-1, -1, -1, -1, -1, -1, -1, 0);
     JG.S_LGrp(JG.CurLGrp);

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "MyFunc.h"
+#include "line_queue.h"
 #include "platform/os.h"
 #include "support/temp_dir.h"
 #include "writer_support.h"
@@ -46,6 +47,60 @@ TEST(SendMem, TheCountDecidesWhatIsWritten) {
     EXPECT_EQ(jg.CommandFileBytes(),
               "\xEF\xBB\xBF"
               "a\r\n\xE5\xAF\xB8\r\n");
+}
+
+TEST(SendMem, LinesTakenBackAnywhereLeaveTheRestIntact) {
+    // The queue finds its lines by their line ends from an offset kept for
+    // every 64th; cuts on both sides of such an offset must keep the lines
+    // before the cut exactly.
+    for (int keep : {0, 1, 63, 64, 65, 127, 128, 199}) {
+        WriterProbe jg;
+        for (int i = 0; i < 200; ++i) jg.SendMem(u"line" + IntStr(i));
+        jg.t_MemN = keep;
+        jg.SendMem(u"寸法");
+        Lines expected;
+        std::string bytes;
+        for (int i = 0; i < keep; ++i) {
+            expected.push_back(u"line" + IntStr(i));
+            bytes.append("line").append(std::to_string(i)).append("\r\n");
+        }
+        expected.push_back(u"寸法");
+        EXPECT_EQ(jg.Queue(), expected) << keep;
+        EXPECT_EQ(jg.CommandFileBytes(), bytes + "\x90\xA1\x96\x40\r\n") << keep;
+        EXPECT_EQ(jg.t_Mem[static_cast<size_t>(keep) + 1], u"") << keep;
+    }
+}
+
+TEST(LineQueue, CutsAtEveryLineKeepThePiecesWhole) {
+    // Small chunks put chunk ends and the every-64th places at many lines;
+    // cutting at any line and storing again must give exactly the lines kept,
+    // handed out in pieces that each end a line.
+    constexpr size_t kLines = 300;
+    const auto line = [](size_t i) { return std::to_string(i * 7919 % 1000) + "L"; };
+    for (size_t keep = 0; keep <= kLines; ++keep) {
+        TJwwLineQueue queue(64);
+        queue.resize(kLines + 1);
+        for (size_t i = 0; i < kLines; ++i) {
+            queue.StoreWith(i, [&](std::string& out) { out += line(i); });
+        }
+        queue.StoreWith(keep, [](std::string& out) { out += "cut"; });
+        std::string expected;
+        for (size_t i = 0; i < keep; ++i) expected.append(line(i)).append("\r\n");
+        expected.append("cut\r\n");
+        std::string joined;
+        const bool all = queue.ForEachPiece(kLines + 1, [&](std::string_view piece) {
+            EXPECT_TRUE(piece.ends_with("\r\n")) << keep;
+            joined += piece;
+            return true;
+        });
+        ASSERT_TRUE(all);
+        ASSERT_EQ(joined, expected) << keep;
+        EXPECT_EQ(queue[keep], u"cut") << keep;
+        if (keep > 0) {
+            EXPECT_EQ(platform::ToUtf8(queue[keep - 1]), line(keep - 1)) << keep;
+        }
+        EXPECT_EQ(queue[keep + 1], u"") << keep;
+    }
 }
 
 TEST(SendMem, ControlCharactersCannotSplitALine) {
