@@ -28,8 +28,11 @@ size_t PlainRunEnd(const char16_t* s, size_t i, size_t n) {
 
 void TJwwFields::Split(std::span<char16_t> line) {
     // Fields are written back into the line itself: the write position never
-    // passes the read position, since characters are only dropped. Until the
-    // first one is dropped the two are equal and nothing moves.
+    // passes the read position, since characters are only dropped, and the
+    // characters after a dropped one move down to close the gap. A field that
+    // is still empty has nothing to move, so it starts again after the gap;
+    // on the usual line, whose only dropped characters are separators and the
+    // quote before a text, nothing moves at all.
     char16_t* const base = line.data();
     const size_t n = line.size();
     size_t read = 0;
@@ -37,6 +40,9 @@ void TJwwFields::Split(std::span<char16_t> line) {
     size_t fieldStart = 0;
     int32_t field = 0;
     bool splitting = true;
+    const auto drop = [&] {
+        if (write == fieldStart) fieldStart = write = read;
+    };
     for (;;) {
         const size_t plainEnd = PlainRunEnd(base, read, n);
         if (write != read) std::copy(base + read, base + plainEnd, base + write);
@@ -46,23 +52,29 @@ void TJwwFields::Split(std::span<char16_t> line) {
         const char16_t c = base[read++];
         if (splitting) {
             if (c == u' ' || c == u'\t') {
-                if (write == fieldStart) continue;  // runs of separators count once
-                fields_[static_cast<size_t>(field)] = {base + fieldStart, write - fieldStart};
-                if (field + 1 == kMaxFields) {
-                    count_ = kMaxFields;
-                    return;
+                if (write != fieldStart) {  // runs of separators count once
+                    fields_[static_cast<size_t>(field)] = {base + fieldStart, write - fieldStart};
+                    if (field + 1 == kMaxFields) {
+                        count_ = kMaxFields;
+                        return;
+                    }
+                    ++field;
+                    fieldStart = write;
                 }
-                ++field;
-                fieldStart = write;
+                drop();
                 continue;
             }
             if (c == u'"') {
                 splitting = false;
+                drop();
                 continue;
             }
             if (c == u'=') splitting = false;
         }
-        if (c < u' ') continue;
+        if (c < u' ') {
+            drop();
+            continue;
+        }
         base[write++] = c;
     }
     fields_[static_cast<size_t>(field)] = {base + fieldStart, write - fieldStart};

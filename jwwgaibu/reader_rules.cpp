@@ -1,7 +1,6 @@
 // The keyword table of the selection reader: which line goes to which handler,
 // tried in order, the first match winning.
 #include <array>
-#include <vector>
 
 #include "MyFunc.h"
 #include "reader.h"
@@ -109,53 +108,53 @@ bool Matches(const Rule& rule, std::u16string_view f0, int32_t n) {
     return false;
 }
 
+constexpr bool Unkeyed(const Rule& rule) {
+    return rule.match == Match::Anywhere || rule.match == Match::Any;
+}
+
 // The rules worth trying for a line, in table order, chosen by the first two
 // characters of field 0: the rules whose key begins with those two (or, for a
 // one-character key, whose key is all of field 0), and those that match
 // without a leading key. A line of a large file then tries two or three rules
 // instead of every rule of its first letter.
-class RuleIndex {
-  public:
-    RuleIndex() {
-        lists_.emplace_back();  // list 0: field 0 that no key begins like
-        for (size_t i = 0; i < std::size(kRules); ++i) {
-            const Rule& rule = kRules[i];
-            if (Unkeyed(rule)) continue;
-            uint8_t& list = listOf_[Slot(rule.key)];
-            if (list == 0) {
-                list = static_cast<uint8_t>(lists_.size());
-                lists_.emplace_back();
-            }
-        }
-        for (size_t i = 0; i < std::size(kRules); ++i) {
-            const Rule& rule = kRules[i];
-            for (size_t list = 0; list < lists_.size(); ++list) {
-                if (Unkeyed(rule) || listOf_[Slot(rule.key)] == list)
-                    lists_[list].push_back(static_cast<uint8_t>(i));
-            }
-        }
-    }
-
-    const std::vector<uint8_t>& For(std::u16string_view f0) const {
-        return lists_[listOf_[Slot(f0)]];
-    }
-
-  private:
-    static bool Unkeyed(const Rule& rule) {
-        return rule.match == Match::Anywhere || rule.match == Match::Any;
-    }
-    // The first two characters of a key or of field 0 (the second 0 when there
-    // is none); past the table when either is not ASCII.
-    static size_t Slot(std::u16string_view s) {
-        if (s.empty() || s[0] >= 128) return kOther;
-        const char16_t second = s.size() > 1 ? s[1] : 0;
-        return second < 128 ? s[0] * 128 + second : kOther;
-    }
-
-    static constexpr size_t kOther = 128 * 128;
-    std::array<uint8_t, kOther + 1> listOf_{};  // 0 where no key begins so
-    std::vector<std::vector<uint8_t>> lists_;
+struct Candidates {
+    uint8_t count = 0;
+    std::array<uint8_t, 7> rules{};
 };
+
+// The first two characters of a key or of field 0 (the second 0 when there is
+// none), or kOtherSlot when either is not ASCII: no key begins like that.
+constexpr size_t kOtherSlot = 128 * 128;
+constexpr size_t Slot(std::u16string_view s) {
+    if (s.empty() || s[0] >= 128) return kOtherSlot;
+    const char16_t second = s.size() > 1 ? s[1] : 0;
+    return second < 128 ? size_t{s[0]} * 128 + second : kOtherSlot;
+}
+
+struct RuleIndex {
+    std::array<uint8_t, kOtherSlot + 1> listOf{};  // list 0: only the unkeyed rules
+    std::array<Candidates, 48> lists{};
+};
+
+// Built while compiling; a list or a table that overflows stops the build.
+constexpr RuleIndex BuildIndex() {
+    RuleIndex index;
+    size_t lists = 1;
+    for (const Rule& rule : kRules) {
+        if (!Unkeyed(rule) && index.listOf[Slot(rule.key)] == 0)
+            index.listOf[Slot(rule.key)] = static_cast<uint8_t>(lists++);
+    }
+    for (size_t i = 0; i < std::size(kRules); ++i) {
+        for (size_t list = 0; list < lists; ++list) {
+            if (Unkeyed(kRules[i]) || index.listOf[Slot(kRules[i].key)] == list) {
+                Candidates& c = index.lists[list];
+                c.rules[c.count++] = static_cast<uint8_t>(i);
+            }
+        }
+    }
+    return index;
+}
+constexpr RuleIndex kIndex = BuildIndex();
 
 // A prefix key of one character would have to be listed under every second
 // character; the table has none.
@@ -170,10 +169,10 @@ static_assert(PrefixKeysHaveTwoCharacters());
 
 void TJwwReader::Dispatch() {
     if (f_.Blank()) return;
-    static const RuleIndex index;
     const std::u16string_view f0 = F(0);
-    for (const uint8_t i : index.For(f0)) {
-        const Rule& rule = kRules[i];
+    const Candidates& candidates = kIndex.lists[kIndex.listOf[Slot(f0)]];
+    for (size_t k = 0; k < candidates.count; ++k) {
+        const Rule& rule = kRules[candidates.rules[k]];
         if (Matches(rule, f0, n())) {
             (this->*rule.run)(rule.arg);
             return;
