@@ -146,7 +146,7 @@ void TJGdata::A_Arc(double ax, double ay, double ar, double asa, double aea, dou
 
 void TJGdata::A_Text(int ano, double ax1, double ay1, double ax2, double ay2,
                      const std::u16string& am) {
-    if ((ax2 == 0 && ay2 == 0) || RemoveSpaces(am).empty()) return;
+    if ((ax2 == 0 && ay2 == 0) || IsBlankText(am)) return;
     TJwwEntText& e = AppendEnt(4, EntText, EntTextN);
     FillText(e, ano, ax1, ay1, ax2, ay2, am);
 }

@@ -56,12 +56,21 @@ inline std::u16string_view TextKeyword(int no) {
                : ::kTextKeywords[0];
 }
 
+// A text of nothing but blanks (half or full width) and control characters,
+// which RemoveSpaces would leave empty; told without building that text.
+inline bool IsBlankText(std::u16string_view s) {
+    for (char16_t c : s) {
+        if (c != u' ' && c != u'\u3000' && c >= 0x20) return false;
+    }
+    return true;
+}
+
 // A dimension figure that holds nothing visible becomes the length of the
 // dimension line, rounded to a multiple of 1e-10. A line longer than any
 // double keeps its figure: "INF" is no length the host could show.
 inline std::u16string DimFigure(double lx1, double ly1, double lx2, double ly2,
                                 std::u16string_view m) {
-    if (!RemoveSpaces(m).empty()) return std::u16string(m);
+    if (!IsBlankText(m)) return std::u16string(m);
     const long double d = PointDist(lx1, ly1, lx2, ly2);
     const double length = static_cast<double>(std::trunc(d / 1e-10L + 0.5L) * 1e-10L);
     return std::isfinite(length) ? FloatStr(length) : std::u16string(m);

@@ -2,6 +2,7 @@
 #include "line_queue.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "MyFunc.h"
 #include "platform/os.h"
@@ -57,12 +58,21 @@ void AppendWithoutControls(std::string& out, std::u16string_view text) {
 }
 
 void AppendValues(std::string& out, std::initializer_list<double> values) {
+    // Written to a buffer on the stack first: one append per command rather
+    // than one per value.
+    char buf[8 * (kFloatStrMax + 1)];
+    char* p = buf;
     bool first = true;
     for (double v : values) {
-        if (!first) out += ' ';
-        AppendFloatStr(out, v);
+        if (p + kFloatStrMax + 1 > std::end(buf)) {
+            out.append(buf, p);
+            p = buf;
+        }
+        if (!first) *p++ = ' ';
+        p = WriteFloatStr(p, v);
         first = false;
     }
+    out.append(buf, p);
 }
 
 std::u16string TJwwLineQueue::operator[](size_t i) const {

@@ -71,7 +71,7 @@ void TJGdata::S_Arc(double x, double y, double r, double sa, double ea, double h
 }
 
 void TJGdata::S_Text(int no, double x1, double y1, double x2, double y2, const std::u16string& m) {
-    if ((x2 == 0 && y2 == 0) || RemoveSpaces(m).empty()) return;
+    if ((x2 == 0 && y2 == 0) || IsBlankText(m)) return;
     SendLine([&](std::string& out) {
         platform::AppendUtf8(out, TextKeyword(no));
         out += ' ';

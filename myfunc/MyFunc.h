@@ -23,6 +23,10 @@ int MakeRGB(int r, int g, int b);
 // are built in UTF-8.
 void AppendIntStr(std::string& out, int n);
 void AppendFloatStr(std::string& out, double x);
+// FloatStr's text written to out, which has room for kFloatStrMax characters;
+// gives the end.
+inline constexpr int kFloatStrMax = 32;
+char* WriteFloatStr(char* out, double x);
 
 // Number formatting for the value engine: at most `precision` significant
 // digits, `decimals` places, trailing zeros kept when keepZeros is non-zero.

@@ -43,9 +43,9 @@ void WriteFifteen(char* out, uint64_t v) {
 // the power of ten that brings it to [10^14, 10^15) is off by less than 6e-5
 // (one rounding of a 64-bit significand), so the nearest whole number is the
 // correctly rounded 15 digits unless the product lies that close to a half.
-// Writes them and gives the decimal exponent of the first; false, writing
-// nothing, near a half and for magnitudes whose power of ten is not exact.
-bool ScaledDigits(double magnitude, char* out, int& exponent) {
+// Gives them as a whole number and the decimal exponent of the first; false
+// near a half and for magnitudes whose power of ten is not exact.
+bool ScaledDigits(double magnitude, uint64_t& digits, int& exponent) {
     if (!(magnitude >= 1e-13 && magnitude < 1e15)) return false;
     uint64_t bits;
     std::memcpy(&bits, &magnitude, sizeof bits);
@@ -71,17 +71,17 @@ bool ScaledDigits(double magnitude, char* out, int& exponent) {
         whole /= 10;
         ++exponent;
     }
-    WriteFifteen(out, whole);
+    digits = whole;
     return true;
 }
 
 // Any finite magnitude, by the exact converter: d.dddddddddddddde±XX.
-int ExactDigits(double magnitude, char* out) {
+int ExactDigits(double magnitude, uint64_t& digits) {
     char buf[40];
     const auto r =
         std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, 14);
-    out[0] = buf[0];
-    std::memcpy(out + 1, buf + 2, 14);
+    digits = static_cast<uint64_t>(buf[0] - '0');
+    for (int k = 2; k < 16; ++k) digits = digits * 10 + static_cast<uint64_t>(buf[k] - '0');
     const char* exponentText = buf + 17;       // after "d.dddddddddddddde"
     if (*exponentText == '+') ++exponentText;  // from_chars takes "-" but not "+"
     int exponent = 0;
@@ -89,21 +89,25 @@ int ExactDigits(double magnitude, char* out) {
     return exponent;
 }
 
-// The magnitude rounded to 15 significant digits, written to out[0..15); gives
-// the decimal exponent of the first.
-int FifteenDigits(double magnitude, char* out) {
+// The magnitude rounded to 15 significant digits, as a whole number from
+// 10^14 to 10^15 - 1; gives the decimal exponent of the first digit.
+int FifteenDigits(double magnitude, uint64_t& digits) {
     int exponent = 0;
-    return ScaledDigits(magnitude, out, exponent) ? exponent : ExactDigits(magnitude, out);
+    return ScaledDigits(magnitude, digits, exponent) ? exponent : ExactDigits(magnitude, digits);
+}
+
+char* CopyText(char* out, std::string_view text) {
+    std::memcpy(out, text.data(), text.size());
+    return out + text.size();
 }
 
 // Moves the first `whole` digits one place to the left and puts the point
-// after them; gives the new start. A plain loop of single characters: the
-// digits were just written in pairs, and reading them back in wider blocks
-// would wait for those writes to land.
-char* MakeRoomForPoint(char* digits, int whole) {
+// after them. A plain loop of single characters: the digits were just written
+// in pairs, and reading them back in wider blocks would wait for those writes
+// to land.
+void MakeRoomForPoint(char* digits, int whole) {
     for (int k = 0; k < whole; ++k) digits[k - 1] = digits[k];
     digits[whole - 1] = '.';
-    return digits - 1;
 }
 
 // Drops the zeros that end the fraction, and the point when nothing is left after it.
@@ -113,50 +117,41 @@ char* TrimFraction(const char* point, char* end) {
 }
 }  // namespace
 
-void AppendFloatStr(std::string& out, double x) {
-    if (std::isnan(x)) {
-        out += "NAN";
-        return;
-    }
-    if (std::isinf(x)) {
-        out += x < 0 ? "-INF" : "INF";
-        return;
-    }
-    if (x == 0) {
-        out += '0';
-        return;
-    }
+char* WriteFloatStr(char* out, double x) {
+    if (std::isnan(x)) return CopyText(out, "NAN");
+    if (std::isinf(x)) return CopyText(out, x < 0 ? "-INF" : "INF");
+    if (x == 0) return CopyText(out, "0");
     // Whole numbers below 10^15 (the unit counts of compound lengths) are the
     // common case, and their 15-digit form is just their digits.
     if (std::fabs(x) < 1e15 && x == static_cast<double>(static_cast<long long>(x))) {
-        char whole[20];
-        const auto end = std::to_chars(whole, whole + sizeof whole, static_cast<long long>(x)).ptr;
-        out.append(whole, end);
-        return;
+        return std::to_chars(out, out + kFloatStrMax, static_cast<long long>(x)).ptr;
     }
 
-    // The digits go to the middle of the buffer, and what comes before them
-    // (sign, "0.000", the point) is put in front.
-    char buf[48];
-    char* const digits = buf + 8;
+    char* p = out;
+    if (x < 0) *p++ = '-';
+    uint64_t digits = 0;
     const int exponent = FifteenDigits(std::fabs(x), digits);
-    char* begin;
-    char* end;
     if (exponent >= 0 && exponent <= 14) {  // ddd.ddd
-        begin = MakeRoomForPoint(digits, exponent + 1);
-        end = TrimFraction(digits + exponent, digits + 15);
-    } else if (exponent < 0 && exponent >= -4) {  // 0.000ddd
-        begin = digits - (1 - exponent);
-        std::memcpy(begin, "0.000", static_cast<size_t>(1 - exponent));
-        end = TrimFraction(begin + 1, digits + 15);
-    } else {  // d.dddE±x
-        begin = MakeRoomForPoint(digits, 1);
-        end = TrimFraction(digits, digits + 15);
-        *end++ = 'E';
-        end = std::to_chars(end, buf + sizeof buf, exponent).ptr;
+        WriteFifteen(p + 1, digits);
+        MakeRoomForPoint(p + 1, exponent + 1);
+        return TrimFraction(p + exponent + 1, p + 16);
     }
-    if (x < 0) *--begin = '-';
-    out.append(begin, end);
+    if (exponent < 0 && exponent >= -4) {  // 0.000ddd
+        const auto prefix = static_cast<size_t>(1 - exponent);
+        std::memcpy(p, "0.000", prefix);
+        WriteFifteen(p + prefix, digits);
+        return TrimFraction(p + 1, p + prefix + 15);
+    }
+    WriteFifteen(p + 1, digits);  // d.dddE±x
+    MakeRoomForPoint(p + 1, 1);
+    char* end = TrimFraction(p + 1, p + 16);
+    *end++ = 'E';
+    return std::to_chars(end, out + kFloatStrMax, exponent).ptr;
+}
+
+void AppendFloatStr(std::string& out, double x) {
+    char buf[kFloatStrMax];
+    out.append(buf, WriteFloatStr(buf, x));
 }
 
 std::u16string FloatStr(double x) {
