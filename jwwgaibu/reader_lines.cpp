@@ -21,24 +21,41 @@ bool IsLineEnd(unsigned c) {
 // 0x0E (CR is 0x0D) stops the word; a tab or another control character there
 // belongs to the line, and the scan goes on after it.
 
-// The end of the line that starts at i: the first CR or LF, or n. ORs every
-// byte before it into high, so high & 0x80 tells a line that is not ASCII.
-size_t ScanBytes(const unsigned char* bytes, size_t i, size_t n, uint64_t& high) {
+// The first CR or LF byte at i or later, or n.
+size_t LineEnd(const unsigned char* bytes, size_t i, size_t n) {
     while (i + 8 <= n) {
-        const uint64_t word = Load8(bytes + i);
-        const uint64_t stops = BytesBelow(word, 0x0E);
+        const uint64_t stops = BytesBelow(Load8(bytes + i), 0x0E);
         if (stops == 0) {
-            high |= word;
             i += 8;
             continue;
         }
-        const size_t lane = FirstByte(stops);
-        high |= word & ((uint64_t{1} << (8 * lane)) - 1);  // the bytes before it
-        i += lane;
+        i += FirstByte(stops);
         if (IsLineEnd(bytes[i])) return i;
         ++i;
     }
-    for (; i < n && !IsLineEnd(bytes[i]); ++i) high |= bytes[i];
+    while (i < n && !IsLineEnd(bytes[i])) ++i;
+    return i;
+}
+
+// The start of the line after the line end at i (CR LF, CR or LF), or n.
+size_t AfterLineEnd(const unsigned char* bytes, size_t i, size_t n) {
+    if (i == n) return n;
+    return i + (bytes[i] == '\r' && i + 1 < n && bytes[i + 1] == '\n' ? 2 : 1);
+}
+
+// The start of the line that holds byte i, no earlier than from.
+size_t LineStart(const unsigned char* bytes, size_t from, size_t i) {
+    while (i > from && !IsLineEnd(bytes[i - 1])) --i;
+    return i;
+}
+
+// The first byte of 0x80 or more at i or later, or n.
+size_t FirstHighByte(const unsigned char* bytes, size_t i, size_t n) {
+    for (; i + 8 <= n; i += 8) {
+        const uint64_t high = Load8(bytes + i) & 0x8080808080808080ULL;
+        if (high != 0) return i + FirstByte(high);
+    }
+    while (i < n && bytes[i] < 0x80) ++i;
     return i;
 }
 
@@ -204,11 +221,11 @@ void TJwwLineSource::SplitDecoded(size_t from, size_t to) {
     }
 }
 
-// Coordinates and keywords are ASCII, and in UTF-8 and every ANSI code page a
-// line of ASCII bytes decodes to the same code units; widening such lines
-// directly spares the converter most of the file. Lines with other bytes go
-// to the converter whole, runs of them together, so a multi-byte character is
-// never cut.
+// Coordinates and keywords are ASCII, and in UTF-8 and every ANSI code page
+// ASCII bytes decode to the same code units; widening the stretches of ASCII
+// lines as they are spares the converter most of the file. A line with other
+// bytes goes to the converter whole, so a multi-byte character is never cut,
+// together with the lines after it that hold such bytes too.
 void TJwwLineSource::DecodeMostlyAscii(std::string_view slice) {
     const auto* bytes = reinterpret_cast<const unsigned char*>(slice.data());
     const size_t n = slice.size();
@@ -217,42 +234,35 @@ void TJwwLineSource::DecodeMostlyAscii(std::string_view slice) {
     // of another platform is not trusted with that and may grow the text. The
     // buffer never shrinks, so it is cleared only when it grows.
     if (text_.size() < n) text_.resize(n);
+    const bool ansi = encoding_ == platform::TextEncoding::Ansi;
     size_t out = 0;
-    size_t runStart = 0;  // first byte of lines waiting for the converter
-    size_t runEnd = 0;
-    const auto flush = [&] {
-        if (runEnd == runStart) return;
-        const std::u16string decoded =
-            platform::DecodeBody(slice.substr(runStart, runEnd - runStart), encoding_);
+    size_t i = 0;
+    while (i < n) {
+        const size_t plainEnd = LineStart(bytes, i, FirstHighByte(bytes, i, n));
+        std::copy(bytes + i, bytes + plainEnd, text_.begin() + static_cast<ptrdiff_t>(out));
+        SplitDecoded(out, out + (plainEnd - i));
+        out += plainEnd - i;
+        i = plainEnd;
+        if (i == n) break;
+
+        // A line whose last byte is a lead byte cannot be decoded apart from
+        // the next one (see CutsCleanlyAt), so that one joins the run too.
+        size_t runEnd = i;
+        for (;;) {
+            const size_t contentEnd = LineEnd(bytes, runEnd, n);
+            const bool joined = ansi && contentEnd > 0 && bytes[contentEnd - 1] >= 0x80;
+            runEnd = AfterLineEnd(bytes, contentEnd, n);
+            if (runEnd == n) break;
+            const size_t nextEnd = LineEnd(bytes, runEnd, n);
+            if (!joined && FirstHighByte(bytes, runEnd, nextEnd) == nextEnd) break;
+        }
+        const std::u16string decoded = platform::DecodeBody(slice.substr(i, runEnd - i), encoding_);
         if (out + decoded.size() > text_.size()) text_.resize(out + decoded.size() + (n - runEnd));
         std::copy(decoded.begin(), decoded.end(), text_.begin() + static_cast<ptrdiff_t>(out));
         SplitDecoded(out, out + decoded.size());
         out += decoded.size();
-    };
-    // Whether the next line can be decoded apart from the one before (see
-    // CutsCleanlyAt); a slice starts cleanly.
-    const bool ansi = encoding_ == platform::TextEncoding::Ansi;
-    bool separable = true;
-    size_t i = 0;
-    while (i < n) {
-        const size_t lineStart = i;
-        uint64_t high = 0;
-        const size_t contentEnd = ScanBytes(bytes, i, n, high);
-        i = contentEnd;
-        if (i < n) i += bytes[i] == '\r' && i + 1 < n && bytes[i + 1] == '\n' ? 2 : 1;
-        if ((high & 0x8080808080808080ULL) == 0 && separable) {
-            flush();
-            runStart = runEnd = i;
-            std::copy(bytes + lineStart, bytes + contentEnd,
-                      text_.begin() + static_cast<ptrdiff_t>(out));
-            lines_.push_back({out, contentEnd - lineStart});
-            out += contentEnd - lineStart;
-        } else {
-            runEnd = i;
-        }
-        separable = !ansi || contentEnd == 0 || bytes[contentEnd - 1] < 0x80;
+        i = runEnd;
     }
-    flush();
 }
 
 bool TJwwLineSource::Next(std::span<char16_t>& line) {
