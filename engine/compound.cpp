@@ -2,6 +2,16 @@
 #include "format_steps.h"
 
 namespace engine {
+namespace {
+// Whether a FixedStr text shows a value other than zero: a digit 1 to 9
+// before any exponent. ("INF" and "NAN" show none.)
+bool ShowsNonZero(std::u16string_view text) {
+    for (char16_t c : text.substr(0, text.find(u'E'))) {
+        if (c >= u'1' && c <= u'9') return true;
+    }
+    return false;
+}
+}  // namespace
 
 // The rounding acts on the rounding unit before anything is split off, so a
 // carry reaches the larger units (999.9996 mm at three decimals is ‹1m ›). A
@@ -12,14 +22,14 @@ void WriteCompound(const OutputStyle& style, double v, const Format& format, std
     for (const Component& unit : style.Leading()) {
         const long double count = v / static_cast<long double>(unit.divisor);
         if (count < 1) continue;
-        const long double whole = std::trunc(count);
-        out += FloatStr(Stored(whole));
+        const long double whole = Trunc(count);
+        AppendFloat(out, Stored(whole));
         out += unit.text;
         v = Stored(v - whole * unit.divisor);
     }
     const std::u16string rest =
         Fixed(Stored(v / static_cast<long double>(style.last.divisor)), format);
-    if (StrToFloat0(rest) != 0) {
+    if (ShowsNonZero(rest)) {
         out += rest;
         out += style.last.text;
     }

@@ -9,8 +9,8 @@ constexpr std::u16string_view kInchMark = u"\u2033";   // double prime
 
 // Takes the whole feet off v (inches) and writes them, also when there are none.
 double WriteFeet(double v, std::u16string& out) {
-    const long double feet = std::trunc(v / 12.0L);
-    out += FloatStr(Stored(feet));
+    const long double feet = Trunc(v / 12.0L);
+    AppendFloat(out, Stored(feet));
     out += kFootMark;
     return Stored(v - feet * 12);
 }
@@ -30,15 +30,15 @@ void WriteFeetDecimalInches(const OutputStyle&, double v, const Format& format,
 // dialog's rounding mode and decimals; the fraction is reduced (4/8 is 1/2).
 void WriteFeetInchFraction(const OutputStyle& style, double v, const Format&, std::u16string& out) {
     const int n = style.fraction;
-    v = Stored(std::trunc(v * static_cast<long double>(n) + 0.5L) / n);
+    v = Stored(Trunc(v * static_cast<long double>(n) + 0.5L) / n);
     v = WriteFeet(v, out);
-    const long double inches = std::trunc(static_cast<long double>(v));
-    out += FloatStr(Stored(inches));
+    const long double inches = Trunc(v);
+    AppendFloat(out, Stored(inches));
     v = Stored(v - inches);
     // v is a whole number of 1/n steps below one inch (1/n is a power of two,
     // so v × n is exact). Only an unwritable foot count, whose text the frame
     // drops, leaves anything else here.
-    const long double steps = std::trunc(v * static_cast<long double>(n));
+    const long double steps = Trunc(v * static_cast<long double>(n));
     if (steps >= 1 && steps < n) {
         int count = static_cast<int>(steps);
         int denominator = n;

@@ -28,6 +28,19 @@ inline double Stored(long double x) {
     return static_cast<double>(x);
 }
 
+// std::trunc for extended values. The library's trunc switches the x87
+// rounding mode twice, which costs more than all the rest of a compound
+// length; adding and taking away 2^63, where the 64-bit significand has no
+// room for a fraction, rounds a magnitude to the nearest whole number instead,
+// and one step down makes it the whole part. From 2^63 on every value is whole.
+inline long double Trunc(long double x) {
+    const long double magnitude = std::fabs(x);
+    if (!(magnitude < 0x1p63L)) return x;  // whole already, infinite or NaN
+    long double whole = (magnitude + 0x1p63L) - 0x1p63L;
+    if (whole > magnitude) whole -= 1;
+    return std::copysign(whole, x);
+}
+
 // a × m, the length in the unit of a style.
 inline double ToUnit(double a, double m) {
     return Stored(static_cast<long double>(a) * m);
@@ -35,6 +48,12 @@ inline double ToUnit(double a, double m) {
 
 // The rounding step R(v) on a non-negative value at the kept decimals.
 double RoundStep(double v, const Format& format);
+
+// FloatStr(v) appended to out, without a text of its own.
+inline void AppendFloat(std::u16string& out, double v) {
+    char buf[kFloatStrMax];
+    out.append(buf, WriteFloatStr(buf, v));
+}
 
 // FixedStr as the styles call it: 15 significant digits at most.
 inline std::u16string Fixed(double v, const Format& format) {

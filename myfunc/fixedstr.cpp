@@ -4,8 +4,11 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "MyFunc.h"
+#include "decimal_digits.h"
 
 namespace {
 struct Decimal {
@@ -14,17 +17,27 @@ struct Decimal {
 };
 
 Decimal Expand(double magnitude) {
-    char buf[40];
-    const auto r =
-        std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, 17);
     Decimal d{};
-    d.digits[0] = buf[0];
-    for (int k = 1; k < 18; ++k) d.digits[k] = buf[k + 1];
-    const char* e = std::find(buf, r.ptr, 'e') + 1;
-    if (*e == '+') ++e;  // from_chars takes "-" but not "+"
-    std::from_chars(e, r.ptr, d.E);
-    ++d.E;
+    if (magnitude == 0) {  // 0.000... x 10^1, as the exact expansion of zero reads
+        std::memset(d.digits, '0', sizeof d.digits);
+        d.E = 1;
+        return d;
+    }
+    const DecimalDigits rounded = RoundedDigits(magnitude, 18);
+    uint64_t v = rounded.digits;
+    for (int k = 17; k >= 0; --k, v /= 10) d.digits[k] = static_cast<char>('0' + v % 10);
+    d.E = rounded.exponent + 1;
     return d;
+}
+// TrimZeros on the narrow text, before it is widened once.
+void TrimFractionZeros(std::string& t) {
+    const size_t e = std::min(t.find('E'), t.size());
+    const size_t point = t.find('.');
+    if (point >= e) return;
+    size_t end = e;
+    while (end > point + 1 && t[end - 1] == '0') --end;
+    if (end == point + 1) --end;
+    t.erase(end, e - end);
 }
 }  // namespace
 
@@ -54,6 +67,7 @@ std::u16string FixedStr(int precision, int decimals, int keepZeros, double x) {
     const bool zero = kept <= 0;
 
     std::string t;
+    t.reserve(32);
     if (!zero && d.E > precision) {
         t += d.digits[0];
         if (kept > 1) {
@@ -80,10 +94,9 @@ std::u16string FixedStr(int precision, int decimals, int keepZeros, double x) {
         }
     }
 
-    std::u16string out(t.begin(), t.end());
-    if (keepZeros == 0) out = TrimZeros(out);
-    if (!out.empty() && out.back() == u'.') out.pop_back();
-    return out;
+    if (keepZeros == 0) TrimFractionZeros(t);
+    if (!t.empty() && t.back() == '.') t.pop_back();
+    return std::u16string(t.begin(), t.end());
 }
 
 std::u16string TrimZeros(std::u16string_view t) {

@@ -1,0 +1,72 @@
+// RoundedDigits against the library's exact converter: the scaling shortcut
+// must give the same digits everywhere, next to ties most of all.
+#include "decimal_digits.h"
+
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <random>
+#include <string>
+
+namespace {
+
+std::string Expected(double magnitude, int count) {
+    char buf[48];
+    const auto r =
+        std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, count - 1);
+    return std::string(buf, r.ptr);
+}
+
+std::string Got(double magnitude, int count) {
+    const DecimalDigits d = RoundedDigits(magnitude, count);
+    std::string digits = std::to_string(d.digits);
+    if (count > 1) digits.insert(1, ".");
+    char exponent[8];
+    std::snprintf(exponent, sizeof exponent, "e%+03d", d.exponent);
+    return digits + exponent;
+}
+
+TEST(RoundedDigits, SameAsTheExactConverter) {
+    std::mt19937_64 rng(5);
+    for (int round = 0; round < 200000; ++round) {
+        const int count = round % 2 == 0 ? 15 : 18;
+        double x;
+        switch (round % 8) {
+            case 0:
+            case 1: {  // any bits
+                const uint64_t bits = rng() & ~(uint64_t{1} << 63);
+                std::memcpy(&x, &bits, sizeof x);
+                break;
+            }
+            case 2:
+            case 3: {  // a digit 5 just past the kept ones: next to a tie
+                const uint64_t head = rng() % 900000000000000 + 100000000000000;
+                x = static_cast<double>(head * 10 + 5) /
+                    std::pow(10.0, static_cast<double>(rng() % 30));
+                if (count == 18) x = static_cast<double>(head) * 1000 + 500.0;
+                break;
+            }
+            case 4:  // subnormal
+                x = std::ldexp(static_cast<double>(rng() % (uint64_t{1} << 52) + 1), -1074);
+                break;
+            default:  // decimals as drawings hold them
+                x = static_cast<double>(rng() % 1000000000000000) /
+                    std::pow(10.0, static_cast<double>(rng() % 20));
+                break;
+        }
+        if (!std::isfinite(x) || x <= 0) continue;
+        ASSERT_EQ(Got(x, count), Expected(x, count)) << std::hexfloat << x << " count " << count;
+    }
+}
+
+TEST(RoundedDigits, CarriesIntoTheNextDecade) {
+    EXPECT_EQ(Got(999999999999999.9, 15), "1.00000000000000e+15");
+    EXPECT_EQ(Got(0.99999999999999999, 15), "1.00000000000000e+00");
+    EXPECT_EQ(Got(9.5, 1), "1e+01");
+    EXPECT_EQ(Got(8.5, 1), "8e+00");  // an exact tie goes to even
+}
+
+}  // namespace
