@@ -39,13 +39,14 @@ bool ScaledDigits(double magnitude, int count, DecimalDigits& out) {
     constexpr long double kRoundingShift = 0x1.8p63L;
     const long double rounded = (scaled + kRoundingShift) - kRoundingShift;
     if (std::fabs(scaled - rounded) > 0.5L - margin) return false;
-    // Below 2^53 the whole number passes through a double unchanged, which
-    // spares the slow switch of the x87 rounding mode that a direct
-    // conversion needs.
-    uint64_t digits =
-        rounded < 0x1p53L
-            ? static_cast<uint64_t>(static_cast<long long>(static_cast<double>(rounded)))
-            : static_cast<uint64_t>(static_cast<long long>(rounded));
+    // To an integer by way of doubles, as the direct conversion switches the
+    // x87 rounding mode, which is slow: the double nearest the whole number
+    // is a whole number within 2^7 of it (below 10^18), and what is left over
+    // is exact.
+    const auto head = static_cast<long long>(static_cast<double>(rounded));
+    const auto rest =
+        static_cast<long long>(static_cast<double>(rounded - static_cast<long double>(head)));
+    auto digits = static_cast<uint64_t>(head + rest);
     if (static_cast<long double>(digits) == top) {  // rounded up into the next decade
         digits /= 10;
         ++exponent;
