@@ -60,7 +60,7 @@ size_t FirstHighByte(const unsigned char* bytes, size_t i, size_t n) {
 }
 
 // The first CR or LF unit at i or later, or n.
-size_t ScanUnits(const char16_t* text, size_t i, size_t n) {
+size_t UnitLineEnd(const char16_t* text, size_t i, size_t n) {
     while (i + 4 <= n) {
         const uint64_t stops = UnitsBelow(Load8(text + i), 0x0E);
         if (stops == 0) {
@@ -77,13 +77,12 @@ size_t ScanUnits(const char16_t* text, size_t i, size_t n) {
 
 // The longest byte-order mark.
 constexpr size_t kMarkBytes = 3;
-
 }  // namespace
 
 TJwwByteReader TJwwMemoryReader(std::string_view bytes) {
     return [rest = bytes](std::span<char> into) mutable -> std::optional<size_t> {
         const size_t n = std::min(into.size(), rest.size());
-        std::memcpy(into.data(), rest.data(), n);
+        std::copy_n(rest.data(), n, into.data());
         rest.remove_prefix(n);
         return n;
     };
@@ -213,7 +212,7 @@ bool TJwwLineSource::DecodeNextSlice() {
 void TJwwLineSource::SplitDecoded(size_t from, size_t to) {
     const char16_t* const text = text_.data();
     while (from < to) {
-        const size_t end = ScanUnits(text, from, to);
+        const size_t end = UnitLineEnd(text, from, to);
         lines_.push_back({from, end - from});
         from = end;
         if (from < to)
