@@ -114,33 +114,58 @@ TEST(ReaderFile, FileThatVanishesBeforeItIsReadLeavesTheDefaults) {
     EXPECT_EQ(m.EntN, 0);
 }
 
+// A selection of several slices, as a file and as its bytes; the file is
+// named after the test that made it, since tests may run side by side.
+struct LargeSelection {
+    LargeSelection() {
+        selection::Options options;
+        options.entities = 40000;
+        options.utf8 = true;
+        bytes = selection::MakeSelectionFile(options);
+        path = std::filesystem::u8path(
+            ::testing::TempDir() + "kw62_large_" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt");
+        std::ofstream(path, std::ios::binary) << bytes;
+        name = path.u16string();
+    }
+    ~LargeSelection() {
+        std::error_code ignored;
+        std::filesystem::remove(path, ignored);
+    }
+
+    std::string bytes;
+    std::filesystem::path path;
+    std::u16string name;
+};
+
+const LargeSelection& Large() {
+    static const LargeSelection large;
+    return large;
+}
+
+TEST(ReaderFile, FileReadInSlicesGivesTheModelOfItsBytes) {
+    ASSERT_GT(Large().bytes.size(), 2u << 20);
+    TJGdata file;
+    ASSERT_TRUE(file.OpenTempFile(Large().name));
+    EXPECT_EQ(file.EntN, 40000);
+    TJGdata bytes;
+    bytes.ReadTempBytes(Large().bytes);
+    EXPECT_EQ(DumpModel(file), DumpModel(bytes));
+}
+
 // A disk error midway counts as a file that cannot be read: whatever was read
 // before it, also after the first slices have been taken into the model, is
 // dropped, and the model stays as it was created.
 TEST(ReaderFile, ReadFailureMidwayLeavesTheDefaults) {
-    selection::Options options;
-    options.entities = 40000;  // slices enough to take some before the failure
-    options.utf8 = true;
-    const std::string bytes = selection::MakeSelectionFile(options);
-    ASSERT_GT(bytes.size(), 2u << 20);
-    const std::string path = ::testing::TempDir() + "kw62_failing_read.txt";
-    std::ofstream(std::filesystem::u8path(path), std::ios::binary) << bytes;
-    const std::u16string name = platform::FromUtf8(path);
-
-    TJGdata whole;
-    ASSERT_TRUE(whole.OpenTempFile(name));
-    ASSERT_EQ(whole.EntN, options.entities);
-
     const std::string pristine = DumpModel(TJGdata());
-    for (size_t failAt :
-         {size_t{0}, size_t{2}, size_t{3}, size_t{1} << 20, size_t{3} << 19, bytes.size()}) {
+    for (size_t failAt : {size_t{0}, size_t{2}, size_t{3}, size_t{1} << 20, size_t{3} << 19,
+                          Large().bytes.size()}) {
         platform::testing::FailReadAfter(failAt);
         TJGdata m;
-        EXPECT_FALSE(m.OpenTempFile(name)) << failAt;
+        EXPECT_FALSE(m.OpenTempFile(Large().name)) << failAt;
         EXPECT_FALSE(m.MojiCode) << failAt;
         EXPECT_EQ(DumpModel(m), pristine) << failAt;
     }
-    std::filesystem::remove(std::filesystem::u8path(path));
 }
 
 }  // namespace
