@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <random>
 #include <string>
@@ -20,13 +21,15 @@ std::string Expected(double magnitude, int count) {
     return std::string(buf, r.ptr);
 }
 
+// The same form from RoundedDigits: d.ddd...e±XX.
 std::string Got(double magnitude, int count) {
     const DecimalDigits d = RoundedDigits(magnitude, count);
-    std::string digits = std::to_string(d.digits);
-    if (count > 1) digits.insert(1, ".");
-    char exponent[8];
-    std::snprintf(exponent, sizeof exponent, "e%+03d", d.exponent);
-    return digits + exponent;
+    char digits[24];
+    std::snprintf(digits, sizeof digits, "%llu", static_cast<unsigned long long>(d.digits));
+    char text[48];
+    std::snprintf(text, sizeof text, "%c%s%se%+03d", digits[0], count > 1 ? "." : "", digits + 1,
+                  d.exponent);
+    return text;
 }
 
 TEST(RoundedDigits, SameAsTheExactConverter) {
