@@ -79,4 +79,29 @@ void BM_SaveTempFile(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveTempFile)->Unit(benchmark::kMillisecond);
 
+// S_EntAllp, which regroups polyline members, on selections of growing size:
+// its second pass looks through every entity once per polyline, so its time
+// per entity grows with the selection (S_EntAll's stays flat).
+void BM_ReemissionRegroupingPolylines(benchmark::State& state) {
+    selection::Options options;
+    options.entities = static_cast<int>(state.range(0));
+    const std::string bytes = selection::MakeSelectionFile(options);
+    TJGdata model;
+    model.ReadTempBytes(bytes);
+    for (auto _ : state) {
+        model.StopJwwGaibu();
+        model.S_Init();
+        model.S_EntAllp(-1, -1, -1, -1, -1, -1, -1, 0);
+        benchmark::DoNotOptimize(model.t_MemN);
+    }
+    // Entities per second of processor time: falls as the selection grows.
+    state.counters["entities_per_s"] = benchmark::Counter(
+        static_cast<double>(state.iterations()) * model.EntN, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_ReemissionRegroupingPolylines)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(30000)
+    ->Unit(benchmark::kMillisecond);
+
 }  // namespace
