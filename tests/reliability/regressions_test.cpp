@@ -42,6 +42,11 @@ const Regression kRegressions[] = {
     {"a font line without a name",
      "cn$ x\r\nch 0 0 2 0 \"abc\r\n",
      {u"hd", u"lg0", u"ly0", u"cn1", u"cc0", kDefaultFontLine, u"ch 0 0 2 0 \"abc"}},
+    // A solid colour outside 0 to FFFFFF is kept as read, and sent as 0; the
+    // round-trip check had to learn that the host reads back what was sent.
+    {"a solid colour below 0",
+     "lc10 -10\r\nsl 0 0 10 0 10 10 0 10\r\n",
+     {u"hd", u"lg0", u"ly0", u"lc10 0", u"sl 0 0 10 0 10 10 0 10"}},
 };
 
 TEST_F(RunFolder, FaultsFoundStayFixed) {
