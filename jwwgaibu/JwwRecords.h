@@ -3,9 +3,10 @@
 
 #include <array>
 #include <cstdint>
-#include <deque>
 #include <string>
 #include <string_view>
+
+#include "block_array.h"
 
 // Attributes that head every entity record.
 struct TJwwEntAttr {
@@ -152,10 +153,9 @@ inline constexpr std::array<std::u16string_view, 10> kTextKeywords = {
     u"ch", u"cv", u"cs", u"cr", u"co", u"cp", u"ct", u"ck", u"cz", u"c2"};
 inline constexpr int32_t kDimTextNo = 2;
 
-// The growable arrays of the model. A deque grows without moving what it holds,
-// so a large selection never needs twice its size while an array grows.
+// The growable arrays of the model.
 template <typename T>
-using TJwwArray = std::deque<T>;
+using TJwwArray = TJwwBlockArray<T>;
 
 // Adds one element by the growth rule: the count goes up first, and whenever it
 // reaches 1, 1001, 2001 ... the array is extended to count + 999 elements.
