@@ -65,6 +65,20 @@ TEST(RoundedDigits, SameAsTheExactConverter) {
     }
 }
 
+TEST(RoundedDigits, AroundEveryPowerOfTen) {
+    // Where the first guess of the decimal exponent is one short, and where
+    // rounding carries into the next decade.
+    for (int k = -20; k <= 22; ++k) {
+        const double p = std::pow(10.0, k);
+        for (double x : {p, std::nextafter(p, 0.0), std::nextafter(p, 1e300), p * (1 - 1e-16),
+                         p * (1 - 6e-16), p * (1 - 4e-19)}) {
+            for (int count : {1, 2, 15, 17, 18}) {
+                EXPECT_EQ(Got(x, count), Expected(x, count)) << std::hexfloat << x << " " << count;
+            }
+        }
+    }
+}
+
 TEST(RoundedDigits, CarriesIntoTheNextDecade) {
     EXPECT_EQ(Got(999999999999999.9, 15), "1.00000000000000e+15");
     EXPECT_EQ(Got(0.99999999999999999, 15), "1.00000000000000e+00");
