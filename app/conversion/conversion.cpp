@@ -12,12 +12,9 @@ constexpr int kHostStringWidth = 255;
 }  // namespace
 
 std::u16string ConvertString(const std::u16string& s, const engine::UnitOptions& unit) {
-    std::u16string result = s;
     const double mm = engine::GetMmValue(s);
-    if (mm != 0) {
-        std::u16string text = engine::MakeUnitText(mm, unit);
-        if (!text.empty()) result = std::move(text);
-    }
+    std::u16string result = mm != 0 ? engine::MakeUnitText(mm, unit) : std::u16string();
+    if (result.empty()) result = s;
     if (LenOf(result) == kHostStringWidth) {
         int next = 0;
         result = CopyByWidth(result, 0, kHostStringWidth, next);
