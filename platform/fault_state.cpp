@@ -1,6 +1,7 @@
 // Failure injection shared by both file backends: one-shot faults set by tests.
 #include "fault_state.h"
 
+#include <cstdint>
 #include <utility>
 
 namespace platform {
@@ -8,6 +9,7 @@ namespace {
 testing::WriteFault pendingWriteFault = testing::WriteFault::None;
 int savesBeforeFault = 0;
 std::function<void()> pendingBeforeRead;
+size_t pendingReadFailure = SIZE_MAX;
 bool escapeOverride = false;
 }  // namespace
 
@@ -18,6 +20,9 @@ void InjectWriteFault(WriteFault fault, int skip) {
 }
 void BeforeNextRead(std::function<void()> hook) {
     pendingBeforeRead = std::move(hook);
+}
+void FailReadAfter(size_t bytes) {
+    pendingReadFailure = bytes;
 }
 void SetEscapeDown(bool down) {
     escapeOverride = down;
@@ -35,6 +40,10 @@ testing::WriteFault TakeWriteFault() {
 
 void RunBeforeReadHook() {
     if (auto hook = std::exchange(pendingBeforeRead, nullptr)) hook();
+}
+
+size_t TakeReadFailure() {
+    return std::exchange(pendingReadFailure, SIZE_MAX);
 }
 
 bool EscapeOverride() {

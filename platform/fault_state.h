@@ -12,8 +12,18 @@ testing::WriteFault TakeWriteFault();
 // Runs and clears the pending before-read hook, if any.
 void RunBeforeReadHook();
 
+// Takes the pending FailReadAfter limit (SIZE_MAX when none) and clears it.
+size_t TakeReadFailure();
+
 // The Escape state a test has set.
 bool EscapeOverride();
+
+// File primitives each backend supplies for FileReader: a handle of -1 when
+// the file could not be opened (or is a directory); a read gives the bytes it
+// put into `into`, 0 at the end, nothing on failure.
+intptr_t OpenForReading(const std::u16string& path);
+std::optional<size_t> ReadFromHandle(intptr_t handle, std::span<char> into);
+void CloseReading(intptr_t handle);
 
 // File primitives each backend supplies for AtomicFileWriter. A handle is -1
 // when the file could not be created.

@@ -44,66 +44,30 @@ bool RemoveFile(const std::u16string& path) {
     return ::unlink(native.c_str()) == 0;
 }
 
-namespace {
-// FailReadAfter's limit, taken by the next file that opens for reading.
-size_t pendingReadFailure = SIZE_MAX;
-}  // namespace
-
-namespace testing {
-void FailReadAfter(size_t bytes) {
-    pendingReadFailure = bytes;
-}
-}  // namespace testing
-
-FileReader::FileReader(const std::u16string& path) {
-    if (path.empty()) return;
-    detail::RunBeforeReadHook();
+namespace detail {
+intptr_t OpenForReading(const std::u16string& path) {
     const int fd = ::open(Native(path).c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return;
+    if (fd < 0) return -1;
     struct stat st {};
     if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
         ::close(fd);
-        return;
+        return -1;
     }
-    handle_ = fd;
-    failAfter_ = std::exchange(pendingReadFailure, SIZE_MAX);
+    return fd;
 }
 
-FileReader::~FileReader() {
-    if (IsOpen()) ::close(static_cast<int>(handle_));
-}
-
-std::optional<size_t> FileReader::Read(std::span<char> into) {
-    if (!IsOpen() || failed_) return std::nullopt;
-    if (failAfter_ - delivered_ < into.size()) {
-        if (failAfter_ == delivered_) failed_ = true;
-        into = into.first(failAfter_ - delivered_);
-    }
-    while (!failed_) {
-        const ssize_t n = ::read(static_cast<int>(handle_), into.data(), into.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) break;
-        delivered_ += static_cast<size_t>(n);
-        return static_cast<size_t>(n);
-    }
-    failed_ = true;
-    return std::nullopt;
-}
-
-std::optional<std::string> ReadFileBytes(const std::u16string& path) {
-    FileReader file(path);
-    if (!file.IsOpen()) return std::nullopt;
-    std::string bytes;
-    char buf[1 << 16];
+std::optional<size_t> ReadFromHandle(intptr_t handle, std::span<char> into) {
     for (;;) {
-        const auto n = file.Read(buf);
-        if (!n) return std::nullopt;
-        if (*n == 0) return bytes;
-        bytes.append(buf, *n);
+        const ssize_t n = ::read(static_cast<int>(handle), into.data(), into.size());
+        if (n >= 0) return static_cast<size_t>(n);
+        if (errno != EINTR) return std::nullopt;
     }
 }
 
-namespace detail {
+void CloseReading(intptr_t handle) {
+    ::close(static_cast<int>(handle));
+}
+
 intptr_t CreateForWriting(const std::u16string& path) {
     return ::open(Native(path).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
 }

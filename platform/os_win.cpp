@@ -37,61 +37,26 @@ bool RemoveFile(const std::u16string& path) {
     return DeleteFileW(W(path)) != 0;
 }
 
-namespace {
-// FailReadAfter's limit, taken by the next file that opens for reading.
-size_t pendingReadFailure = SIZE_MAX;
-}  // namespace
-
-namespace testing {
-void FailReadAfter(size_t bytes) {
-    pendingReadFailure = bytes;
-}
-}  // namespace testing
-
-FileReader::FileReader(const std::u16string& path) {
-    if (path.empty()) return;
-    detail::RunBeforeReadHook();
+namespace detail {
+intptr_t OpenForReading(const std::u16string& path) {
     HANDLE h = CreateFileW(W(path), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                            OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
-    if (h == INVALID_HANDLE_VALUE) return;
-    handle_ = reinterpret_cast<intptr_t>(h);
-    failAfter_ = std::exchange(pendingReadFailure, SIZE_MAX);
+    return h == INVALID_HANDLE_VALUE ? -1 : reinterpret_cast<intptr_t>(h);
 }
 
-FileReader::~FileReader() {
-    if (IsOpen()) CloseHandle(reinterpret_cast<HANDLE>(handle_));
-}
-
-std::optional<size_t> FileReader::Read(std::span<char> into) {
-    if (!IsOpen() || failed_) return std::nullopt;
-    if (failAfter_ - delivered_ < into.size()) {
-        if (failAfter_ == delivered_) failed_ = true;
-        into = into.first(failAfter_ - delivered_);
-    }
+std::optional<size_t> ReadFromHandle(intptr_t handle, std::span<char> into) {
     DWORD got = 0;
     const DWORD want = static_cast<DWORD>(std::min<size_t>(into.size(), 1u << 30));
-    if (failed_ || !ReadFile(reinterpret_cast<HANDLE>(handle_), into.data(), want, &got, nullptr)) {
-        failed_ = true;
+    if (!ReadFile(reinterpret_cast<HANDLE>(handle), into.data(), want, &got, nullptr)) {
         return std::nullopt;
     }
-    delivered_ += got;
     return got;
 }
 
-std::optional<std::string> ReadFileBytes(const std::u16string& path) {
-    FileReader file(path);
-    if (!file.IsOpen()) return std::nullopt;
-    std::string bytes;
-    char buf[1 << 16];
-    for (;;) {
-        const auto n = file.Read(buf);
-        if (!n) return std::nullopt;
-        if (*n == 0) return bytes;
-        bytes.append(buf, *n);
-    }
+void CloseReading(intptr_t handle) {
+    CloseHandle(reinterpret_cast<HANDLE>(handle));
 }
 
-namespace detail {
 intptr_t CreateForWriting(const std::u16string& path) {
     HANDLE h = CreateFileW(W(path), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
                            nullptr);
