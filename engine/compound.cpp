@@ -20,6 +20,9 @@ bool ShowsNonZero(std::u16string_view text) {
 void WriteCompound(const OutputStyle& style, double v, const Format& format, std::u16string& out) {
     v = RoundStep(v, format);
     for (const Component& unit : style.Leading()) {
+        // A unit over twice the length holds it less than once whatever the
+        // division rounds to; it is passed over without one.
+        if (v < unit.divisor * 0.5) continue;
         const long double count = v / static_cast<long double>(unit.divisor);
         if (count < 1) continue;
         const long double whole = Trunc(count);

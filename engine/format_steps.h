@@ -1,7 +1,9 @@
 // The arithmetic steps every output style shares: scaling into a unit and the rounding step R.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <string>
 
 #include "MyFunc.h"
@@ -34,11 +36,12 @@ inline double Stored(long double x) {
 // room for a fraction, rounds a magnitude to the nearest whole number instead,
 // and one step down makes it the whole part. From 2^63 on every value is whole.
 inline long double Trunc(long double x) {
-    const long double magnitude = std::fabs(x);
-    if (!(magnitude < 0x1p63L)) return x;  // whole already, infinite or NaN
+    // Whole already, infinite or NaN; a zero keeps its sign.
+    if (!(x > -0x1p63L && x < 0x1p63L) || x == 0) return x;
+    const long double magnitude = x < 0 ? -x : x;
     long double whole = (magnitude + 0x1p63L) - 0x1p63L;
     if (whole > magnitude) whole -= 1;
-    return std::copysign(whole, x);
+    return x < 0 ? -whole : whole;  // -0 for a negative fraction, as std::trunc
 }
 
 // a × m, the length in the unit of a style.
@@ -52,7 +55,10 @@ double RoundStep(double v, const Format& format);
 // FloatStr(v) appended to out, without a text of its own.
 inline void AppendFloat(std::u16string& out, double v) {
     char buf[kFloatStrMax];
-    out.append(buf, WriteFloatStr(buf, v));
+    const char* const end = WriteFloatStr(buf, v);
+    const size_t at = out.size();
+    out.resize(at + static_cast<size_t>(end - buf));
+    std::copy(static_cast<const char*>(buf), end, out.begin() + static_cast<ptrdiff_t>(at));
 }
 
 // FixedStr as the styles call it: 15 significant digits at most.

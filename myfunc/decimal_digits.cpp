@@ -77,3 +77,30 @@ DecimalDigits RoundedDigits(double magnitude, int count) {
     DecimalDigits out;
     return ScaledDigits(magnitude, count, out) ? out : ExactDigits(magnitude, count);
 }
+
+namespace {
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+void WritePair(char* out, uint32_t v) {
+    std::memcpy(out, kDigitPairs + 2 * v, 2);
+}
+}  // namespace
+
+void WriteDigits(char* out, uint64_t v, int count) {
+    // Eight digits at a time from the end, each group in 32-bit pairs that do
+    // not wait on each other.
+    for (; count > 8; count -= 8, v /= 100000000) {
+        const auto group = static_cast<uint32_t>(v % 100000000);
+        char* at = out + count - 8;
+        WritePair(at, group / 1000000);
+        WritePair(at + 2, group / 10000 % 100);
+        WritePair(at + 4, group / 100 % 100);
+        WritePair(at + 6, group % 100);
+    }
+    auto rest = static_cast<uint32_t>(v);
+    for (; count >= 2; count -= 2, rest /= 100) WritePair(out + count - 2, rest % 100);
+    if (count == 1) out[0] = static_cast<char>('0' + rest % 10);
+}

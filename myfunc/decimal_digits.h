@@ -12,3 +12,7 @@ struct DecimalDigits {
 // A positive finite magnitude rounded to `count` (1 to 18) significant digits,
 // to nearest with ties to even, as the exact decimal expansion would round.
 DecimalDigits RoundedDigits(double magnitude, int count);
+
+// The last `count` decimal digits of v written to out[0..count), leading zeros
+// included.
+void WriteDigits(char* out, uint64_t v, int count);

@@ -24,8 +24,7 @@ Decimal Expand(double magnitude) {
         return d;
     }
     const DecimalDigits rounded = RoundedDigits(magnitude, 18);
-    uint64_t v = rounded.digits;
-    for (int k = 17; k >= 0; --k, v /= 10) d.digits[k] = static_cast<char>('0' + v % 10);
+    WriteDigits(d.digits, rounded.digits, 18);
     d.E = rounded.exponent + 1;
     return d;
 }
@@ -67,7 +66,6 @@ std::u16string FixedStr(int precision, int decimals, int keepZeros, double x) {
     const bool zero = kept <= 0;
 
     std::string t;
-    t.reserve(32);
     if (!zero && d.E > precision) {
         t += d.digits[0];
         if (kept > 1) {

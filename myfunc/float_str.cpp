@@ -12,32 +12,6 @@
 #include "decimal_digits.h"
 
 namespace {
-constexpr char kDigitPairs[] =
-    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-    "8081828384858687888990919293949596979899";
-
-void WritePair(char* out, uint32_t v) {
-    std::memcpy(out, kDigitPairs + 2 * v, 2);
-}
-
-// The four digits of v < 10^4.
-void WriteFour(char* out, uint32_t v) {
-    WritePair(out, v / 100);
-    WritePair(out + 2, v % 100);
-}
-
-// The 15 digits of 10^14 <= v < 10^15, in groups that do not wait on each other.
-void WriteFifteen(char* out, uint64_t v) {
-    const auto high = static_cast<uint32_t>(v / 100000000);  // seven digits
-    const auto low = static_cast<uint32_t>(v % 100000000);   // eight digits
-    out[0] = static_cast<char>('0' + high / 1000000);
-    WritePair(out + 1, high / 10000 % 100);
-    WriteFour(out + 3, high % 10000);
-    WriteFour(out + 7, low / 10000);
-    WriteFour(out + 11, low % 10000);
-}
-
 char* CopyText(char* out, std::string_view text) {
     std::memcpy(out, text.data(), text.size());
     return out + text.size();
@@ -73,17 +47,17 @@ char* WriteFloatStr(char* out, double x) {
     if (x < 0) *p++ = '-';
     const auto [digits, exponent] = RoundedDigits(std::fabs(x), 15);
     if (exponent >= 0 && exponent <= 14) {  // ddd.ddd
-        WriteFifteen(p + 1, digits);
+        WriteDigits(p + 1, digits, 15);
         MakeRoomForPoint(p + 1, exponent + 1);
         return TrimFraction(p + exponent + 1, p + 16);
     }
     if (exponent < 0 && exponent >= -4) {  // 0.000ddd
         const auto prefix = static_cast<size_t>(1 - exponent);
         std::memcpy(p, "0.000", prefix);
-        WriteFifteen(p + prefix, digits);
+        WriteDigits(p + prefix, digits, 15);
         return TrimFraction(p + 1, p + prefix + 15);
     }
-    WriteFifteen(p + 1, digits);  // d.dddE±x
+    WriteDigits(p + 1, digits, 15);  // d.dddE±x
     MakeRoomForPoint(p + 1, 1);
     char* end = TrimFraction(p + 1, p + 16);
     *end++ = 'E';

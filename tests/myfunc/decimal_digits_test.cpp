@@ -86,4 +86,24 @@ TEST(RoundedDigits, CarriesIntoTheNextDecade) {
     EXPECT_EQ(Got(8.5, 1), "8e+00");  // an exact tie goes to even
 }
 
+TEST(WriteDigits, EveryCountWithItsLeadingZeros) {
+    std::mt19937_64 rng(9);
+    for (int count = 1; count <= 19; ++count) {
+        for (int round = 0; round < 200; ++round) {
+            uint64_t v = rng();
+            for (int k = 0; k < count; ++k) {
+                if (rng() % 4 == 0) v -= v % 10;  // zeros in places
+            }
+            uint64_t modulus = 1;
+            for (int k = 0; k < count; ++k) modulus *= 10;
+            char expected[24];
+            std::snprintf(expected, sizeof expected, "%0*llu", count,
+                          static_cast<unsigned long long>(v % modulus));
+            char got[24] = {};
+            WriteDigits(got, v % modulus, count);
+            ASSERT_STREQ(got, expected) << count;
+        }
+    }
+}
+
 }  // namespace
