@@ -74,6 +74,7 @@ std::u16string FixedStr(int precision, int decimals, int keepZeros, double x) {
         }
         t += 'E';
         t += std::to_string(d.E - 1);
+        if (keepZeros == 0) TrimFractionZeros(t);
     } else {
         if (x < 0 && !zero) t += '-';
         const auto keptDigit = [&](int k) { return (!zero && k < kept) ? d.digits[k] : '0'; };
@@ -83,16 +84,21 @@ std::u16string FixedStr(int precision, int decimals, int keepZeros, double x) {
             for (int k = 0; k < d.E; ++k) t += keptDigit(k);
         }
         if (decimals > 0) {
+            const size_t point = t.size();
             t += '.';
             const int leadingZeros = (!zero && d.E < 0) ? -d.E : 0;
             t.append(static_cast<size_t>(std::min(leadingZeros, decimals)), '0');
             for (int k = std::max(d.E, 0); !zero && k < kept; ++k) t += d.digits[k];
-            const size_t point = t.find('.');
-            while (t.size() - point - 1 < static_cast<size_t>(decimals)) t += '0';
+            const size_t places = t.size() - point - 1;
+            if (places < static_cast<size_t>(decimals)) t.append(decimals - places, '0');
+            if (keepZeros == 0) {  // TrimZeros, where the point is known
+                size_t end = t.size();
+                while (end > point + 1 && t[end - 1] == '0') --end;
+                t.resize(end);
+            }
         }
     }
 
-    if (keepZeros == 0) TrimFractionZeros(t);
     if (!t.empty() && t.back() == '.') t.pop_back();
     return std::u16string(t.begin(), t.end());
 }
