@@ -26,7 +26,7 @@ void WriteCompound(const OutputStyle& style, double v, const Format& format, std
         const long double count = v / static_cast<long double>(unit.divisor);
         if (count < 1) continue;
         const long double whole = Trunc(count);
-        AppendFloat(out, Stored(whole));
+        AppendCount(out, Stored(whole));
         out += unit.text;
         v = Stored(v - whole * unit.divisor);
     }

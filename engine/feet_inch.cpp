@@ -10,7 +10,7 @@ constexpr std::u16string_view kInchMark = u"\u2033";   // double prime
 // Takes the whole feet off v (inches) and writes them, also when there are none.
 double WriteFeet(double v, std::u16string& out) {
     const long double feet = Trunc(v / 12.0L);
-    AppendFloat(out, Stored(feet));
+    AppendCount(out, Stored(feet));
     out += kFootMark;
     return Stored(v - feet * 12);
 }
@@ -33,7 +33,7 @@ void WriteFeetInchFraction(const OutputStyle& style, double v, const Format&, st
     v = Stored(Trunc(v * static_cast<long double>(n) + 0.5L) / n);
     v = WriteFeet(v, out);
     const long double inches = Trunc(v);
-    AppendFloat(out, Stored(inches));
+    AppendCount(out, Stored(inches));
     v = Stored(v - inches);
     // v is a whole number of 1/n steps below one inch (1/n is a power of two,
     // so v × n is exact). Only an unwritable foot count, whose text the frame

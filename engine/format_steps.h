@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <string>
@@ -52,13 +53,22 @@ inline double ToUnit(double a, double m) {
 // The rounding step R(v) on a non-negative value at the kept decimals.
 double RoundStep(double v, const Format& format);
 
-// FloatStr(v) appended to out, without a text of its own.
-inline void AppendFloat(std::u16string& out, double v) {
-    char buf[kFloatStrMax];
-    const char* const end = WriteFloatStr(buf, v);
+// Narrow characters appended to a UTF-16 text.
+inline void AppendNarrow(std::u16string& out, const char* first, const char* last) {
     const size_t at = out.size();
-    out.resize(at + static_cast<size_t>(end - buf));
-    std::copy(static_cast<const char*>(buf), end, out.begin() + static_cast<ptrdiff_t>(at));
+    out.resize(at + static_cast<size_t>(last - first));
+    std::copy(first, last, out.begin() + static_cast<ptrdiff_t>(at));
+}
+
+// FloatStr of a whole count of units (0 or more), appended to out: below
+// 10^15 just its digits, beyond that FloatStr's exponent form (which the
+// frame then refuses).
+inline void AppendCount(std::u16string& out, double count) {
+    char buf[kFloatStrMax];
+    const char* const end =
+        count < 1e15 ? std::to_chars(buf, buf + sizeof buf, static_cast<long long>(count)).ptr
+                     : WriteFloatStr(buf, count);
+    AppendNarrow(out, buf, end);
 }
 
 // FixedStr as the styles call it: 15 significant digits at most.
