@@ -43,10 +43,6 @@ bool TJwwLineQueue::MakeRoomAt(size_t index) {
     return index == count_ && index < slots_;
 }
 
-void TJwwLineQueue::Store(size_t index, std::u16string_view line) {
-    StoreWith(index, [&](std::string& out) { AppendWithoutControls(out, line); });
-}
-
 void AppendWithoutControls(std::string& out, std::u16string_view text) {
     const auto isControl = [](char16_t c) { return c < 0x20; };
     while (!text.empty()) {

@@ -42,8 +42,6 @@ class TJwwLineQueue {
         chunk += "\r\n";
         if (++count_ % kLinesPerMark == 0) marks_.push_back({chunks_.size() - 1, chunk.size()});
     }
-    // The same for a line given as UTF-16; its control characters are dropped.
-    void Store(size_t index, std::u16string_view line);
 
     // Line i as queued; the empty text for a slot that holds none.
     std::u16string operator[](size_t i) const;

@@ -3,10 +3,10 @@
 
 #include <algorithm>
 
-#include "reader_words.h"
+#include "platform/word_scan.h"
 
 namespace {
-using namespace jww_words;
+using namespace platform::words;
 
 // Most characters are neither separators, quotes, equals signs nor control
 // characters; only those below U+0023 and the equals sign need a decision.

@@ -7,10 +7,10 @@
 #include <cstring>
 #include <utility>
 
-#include "reader_words.h"
+#include "platform/word_scan.h"
 
 namespace {
-using namespace jww_words;
+using namespace platform::words;
 
 bool IsLineEnd(unsigned c) {
     return c == u'\r' || c == u'\n';
@@ -46,16 +46,6 @@ size_t AfterLineEnd(const unsigned char* bytes, size_t i, size_t n) {
 // The start of the line that holds byte i, no earlier than from.
 size_t LineStart(const unsigned char* bytes, size_t from, size_t i) {
     while (i > from && !IsLineEnd(bytes[i - 1])) --i;
-    return i;
-}
-
-// The first byte of 0x80 or more at i or later, or n.
-size_t FirstHighByte(const unsigned char* bytes, size_t i, size_t n) {
-    for (; i + 8 <= n; i += 8) {
-        const uint64_t high = Load8(bytes + i) & 0x8080808080808080ULL;
-        if (high != 0) return i + FirstByte(high);
-    }
-    while (i < n && bytes[i] < 0x80) ++i;
     return i;
 }
 

@@ -9,6 +9,7 @@
 
 #include "MyFunc.h"
 #include "decimal_digits.h"
+#include "fraction_zeros.h"
 
 namespace {
 struct Decimal {
@@ -27,16 +28,6 @@ Decimal Expand(double magnitude) {
     WriteDigits(d.digits, rounded.digits, 18);
     d.E = rounded.exponent + 1;
     return d;
-}
-// TrimZeros on the narrow text, before it is widened once.
-void TrimFractionZeros(std::string& t) {
-    const size_t e = std::min(t.find('E'), t.size());
-    const size_t point = t.find('.');
-    if (point >= e) return;
-    size_t end = e;
-    while (end > point + 1 && t[end - 1] == '0') --end;
-    if (end == point + 1) --end;
-    t.erase(end, e - end);
 }
 }  // namespace
 
@@ -91,11 +82,8 @@ std::u16string FixedStr(int precision, int decimals, int keepZeros, double x) {
             for (int k = std::max(d.E, 0); !zero && k < kept; ++k) t += d.digits[k];
             const size_t places = t.size() - point - 1;
             if (places < static_cast<size_t>(decimals)) t.append(decimals - places, '0');
-            if (keepZeros == 0) {  // TrimZeros, where the point is known
-                size_t end = t.size();
-                while (end > point + 1 && t[end - 1] == '0') --end;
-                t.resize(end);
-            }
+            // TrimZeros, where the point is known.
+            if (keepZeros == 0) t.resize(FractionEnd(t.data(), point, t.size()));
         }
     }
 
@@ -104,15 +92,7 @@ std::u16string FixedStr(int precision, int decimals, int keepZeros, double x) {
 }
 
 std::u16string TrimZeros(std::u16string_view t) {
-    const size_t e = t.find(u'E');
-    std::u16string m(t.substr(0, e));
-    const std::u16string_view rest =
-        e == std::u16string_view::npos ? std::u16string_view{} : t.substr(e);
-    const size_t point = m.find(u'.');
-    if (point != std::u16string::npos) {
-        while (m.size() > point + 1 && m.back() == u'0') m.pop_back();
-        if (m.size() == point + 1) m.pop_back();
-    }
-    m += rest;
-    return m;
+    std::u16string out(t);
+    TrimFractionZeros(out);
+    return out;
 }

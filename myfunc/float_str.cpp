@@ -10,6 +10,7 @@
 
 #include "MyFunc.h"
 #include "decimal_digits.h"
+#include "fraction_zeros.h"
 
 namespace {
 char* CopyText(char* out, std::string_view text) {
@@ -26,11 +27,6 @@ void MakeRoomForPoint(char* digits, int whole) {
     digits[whole - 1] = '.';
 }
 
-// Drops the zeros that end the fraction, and the point when nothing is left after it.
-char* TrimFraction(const char* point, char* end) {
-    while (end > point + 1 && end[-1] == '0') --end;
-    return end == point + 1 ? end - 1 : end;
-}
 }  // namespace
 
 char* WriteFloatStr(char* out, double x) {
@@ -49,17 +45,17 @@ char* WriteFloatStr(char* out, double x) {
     if (exponent >= 0 && exponent <= 14) {  // ddd.ddd
         WriteDigits(p + 1, digits, 15);
         MakeRoomForPoint(p + 1, exponent + 1);
-        return TrimFraction(p + exponent + 1, p + 16);
+        return p + FractionEnd(p, static_cast<size_t>(exponent) + 1, 16);
     }
     if (exponent < 0 && exponent >= -4) {  // 0.000ddd
         const auto prefix = static_cast<size_t>(1 - exponent);
         std::memcpy(p, "0.000", prefix);
         WriteDigits(p + prefix, digits, 15);
-        return TrimFraction(p + 1, p + prefix + 15);
+        return p + FractionEnd(p, 1, prefix + 15);
     }
     WriteDigits(p + 1, digits, 15);  // d.dddE±x
     MakeRoomForPoint(p + 1, 1);
-    char* end = TrimFraction(p + 1, p + 16);
+    char* end = p + FractionEnd(p, 1, 16);
     *end++ = 'E';
     return std::to_chars(end, out + kFloatStrMax, exponent).ptr;
 }

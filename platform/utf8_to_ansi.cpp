@@ -2,10 +2,10 @@
 // command list is mostly ASCII, and its few other characters repeat.
 #include <array>
 #include <cstdint>
-#include <cstring>
 #include <memory>
 
 #include "platform/os.h"
+#include "platform/word_scan.h"
 
 namespace platform {
 namespace {
@@ -24,17 +24,6 @@ Entry Lookup(char16_t c) {
 void Append(std::string& out, Entry e) {
     const size_t n = e >> 24;
     for (size_t k = 0; k < n; ++k) out.push_back(static_cast<char>((e >> (8 * k)) & 0xFF));
-}
-
-// The end of the run of ASCII bytes that starts at i, eight bytes at a time.
-size_t AsciiRunEnd(std::string_view s, size_t i) {
-    for (; i + 8 <= s.size(); i += 8) {
-        uint64_t word;
-        std::memcpy(&word, s.data() + i, sizeof word);
-        if ((word & 0x8080808080808080ULL) != 0) break;
-    }
-    while (i < s.size() && static_cast<unsigned char>(s[i]) < 0x80) ++i;
-    return i;
 }
 
 // The BMP character of a well-formed two- or three-byte sequence, or 0.
@@ -56,9 +45,10 @@ std::string Utf8ToAnsi(std::string_view utf8) {
     if (!cache) cache = std::make_unique<std::array<Entry, 0x10000>>();
     std::string out;
     out.reserve(utf8.size());  // no character takes more bytes in the code page
+    const auto* bytes = reinterpret_cast<const unsigned char*>(utf8.data());
     size_t i = 0;
     while (i < utf8.size()) {
-        const size_t ascii = AsciiRunEnd(utf8, i);
+        const size_t ascii = words::FirstHighByte(bytes, i, utf8.size());
         out.append(utf8.data() + i, ascii - i);
         i = ascii;
         if (i == utf8.size()) break;

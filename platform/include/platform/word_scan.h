@@ -1,5 +1,6 @@
-// Word-at-a-time scans of the selection reader: eight bytes or four UTF-16
-// units of a line tested at once for the few characters that end a run.
+// Word-at-a-time scans: eight bytes or four UTF-16 units tested at once for
+// the few characters that end a run (the selection reader's line ends and
+// field stops, the ASCII runs of the code-page conversion).
 #pragma once
 
 #include <bit>
@@ -7,7 +8,7 @@
 #include <cstdint>
 #include <cstring>
 
-namespace jww_words {
+namespace platform::words {
 
 inline uint64_t Load8(const void* p) {
     uint64_t word;
@@ -39,8 +40,18 @@ constexpr size_t FirstUnit(uint64_t marks) {
     return static_cast<size_t>(std::countr_zero(marks)) / 16;
 }
 
+// The first byte of 0x80 or more at i or later, or n.
+inline size_t FirstHighByte(const unsigned char* bytes, size_t i, size_t n) {
+    for (; i + 8 <= n; i += 8) {
+        const uint64_t high = Load8(bytes + i) & 0x8080808080808080ULL;
+        if (high != 0) return i + FirstByte(high);
+    }
+    while (i < n && bytes[i] < 0x80) ++i;
+    return i;
+}
+
 static_assert(FirstByte(BytesBelow(0x41410D4141414141ULL, 0x0E)) == 5);
 static_assert(FirstUnit(UnitsEqual(0x0041003D003D0041ULL, u'=')) == 1);
 static_assert(UnitsBelow(0x8000FFFF00230041ULL, 0x23) == 0);
 
-}  // namespace jww_words
+}  // namespace platform::words
