@@ -23,8 +23,8 @@ int MakeRGB(int r, int g, int b);
 // are built in UTF-8.
 void AppendIntStr(std::string& out, int n);
 void AppendFloatStr(std::string& out, double x);
-// FloatStr's text written to out, which has room for kFloatStrMax characters;
-// gives the end.
+// FloatStr's text written to out, which has room for kFloatStrMax characters
+// (those after the text may be overwritten); gives the end of the text.
 inline constexpr int kFloatStrMax = 32;
 char* WriteFloatStr(char* out, double x);
 

@@ -17,16 +17,6 @@ char* CopyText(char* out, std::string_view text) {
     std::memcpy(out, text.data(), text.size());
     return out + text.size();
 }
-
-// Moves the first `whole` digits one place to the left and puts the point
-// after them. A plain loop of single characters: the digits were just written
-// in pairs, and reading them back in wider blocks would wait for those writes
-// to land.
-void MakeRoomForPoint(char* digits, int whole) {
-    for (int k = 0; k < whole; ++k) digits[k - 1] = digits[k];
-    digits[whole - 1] = '.';
-}
-
 }  // namespace
 
 char* WriteFloatStr(char* out, double x) {
@@ -39,13 +29,20 @@ char* WriteFloatStr(char* out, double x) {
         return std::to_chars(out, out + kFloatStrMax, static_cast<long long>(x)).ptr;
     }
 
-    char* p = out;
-    if (x < 0) *p++ = '-';
+    // The minus is written always and kept only for a negative value, and the
+    // point goes between two copies of fixed size: the signs of coordinates and
+    // the places of their points follow no pattern that a branch could learn.
+    *out = '-';
+    char* p = out + static_cast<size_t>(std::signbit(x));
     const auto [digits, exponent] = RoundedDigits(std::fabs(x), 15);
     if (exponent >= 0 && exponent <= 14) {  // ddd.ddd
-        WriteDigits(p + 1, digits, 15);
-        MakeRoomForPoint(p + 1, exponent + 1);
-        return p + FractionEnd(p, static_cast<size_t>(exponent) + 1, 16);
+        char all[32] = {};
+        WriteDigits(all, digits, 15);
+        const auto whole = static_cast<size_t>(exponent) + 1;
+        std::memcpy(p, all, 15);
+        std::memcpy(p + whole + 1, all + whole, 15);  // may run past the text, not past out
+        p[whole] = '.';
+        return p + FractionEnd(p, whole, 16);
     }
     if (exponent < 0 && exponent >= -4) {  // 0.000ddd
         const auto prefix = static_cast<size_t>(1 - exponent);
@@ -54,7 +51,8 @@ char* WriteFloatStr(char* out, double x) {
         return p + FractionEnd(p, 1, prefix + 15);
     }
     WriteDigits(p + 1, digits, 15);  // d.dddE±x
-    MakeRoomForPoint(p + 1, 1);
+    p[0] = p[1];
+    p[1] = '.';
     char* end = p + FractionEnd(p, 1, 16);
     *end++ = 'E';
     return std::to_chars(end, out + kFloatStrMax, exponent).ptr;

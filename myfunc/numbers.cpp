@@ -73,8 +73,13 @@ double StrToFloat0(std::u16string_view s) {
     size_t i = 0;
     const size_t n = s.size();
     while (i < n && s[i] == u' ') ++i;
+    // The sign is taken without a branch: the signs of coordinates follow no
+    // pattern that a branch predictor could learn.
     bool negative = false;
-    if (i < n && (s[i] == u'+' || s[i] == u'-')) negative = s[i++] == u'-';
+    if (i < n) {
+        negative = s[i] == u'-';
+        i += static_cast<size_t>(negative || s[i] == u'+');
+    }
 
     // Every digit, before and after the point, goes into one extended-precision
     // accumulator; the point only shifts the final scale. The first 19 digits
@@ -122,7 +127,7 @@ double StrToFloat0(std::u16string_view s) {
     const long double scaled = power >= 0 ? v * Pow10(power) : v / Pow10(-power);
     const double result = static_cast<double>(scaled);
     if (!std::isfinite(result)) return 0.0;  // beyond the double range
-    return negative ? -result : result;
+    return std::copysign(result, negative ? -1.0 : 1.0);
 }
 
 void AppendIntStr(std::string& out, int n) {
