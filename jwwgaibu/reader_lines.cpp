@@ -229,7 +229,13 @@ void TJwwLineSource::DecodeMostlyAscii(std::string_view slice) {
     while (i < n) {
         const size_t plainEnd = LineStart(bytes, i, FirstHighByte(bytes, i, n));
         std::copy(bytes + i, bytes + plainEnd, text_.begin() + static_cast<ptrdiff_t>(out));
-        SplitDecoded(out, out + (plainEnd - i));
+        // The lines of the run are found in its bytes, eight at a time, rather
+        // than in the wider copy.
+        for (size_t from = i; from < plainEnd;) {
+            const size_t end = LineEnd(bytes, from, plainEnd);
+            lines_.push_back({out + (from - i), end - from});
+            from = AfterLineEnd(bytes, end, plainEnd);
+        }
         out += plainEnd - i;
         i = plainEnd;
         if (i == n) break;
