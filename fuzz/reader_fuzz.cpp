@@ -15,9 +15,13 @@ void CheckFieldCounts(std::string_view bytes) {
     const platform::TextEncoding encoding = platform::DetectEncoding(bytes, mark);
     TJwwLineSource lines(bytes.substr(mark), encoding);
     TJwwFields fields;
-    std::span<char16_t> line;
+    TJwwLine line;
     while (lines.Next(line)) {
-        fields.Split(line);
+        if (line.narrow) {
+            fields.Split(line.bytes);
+        } else {
+            fields.Split(line.units);
+        }
         fuzz::Require(fields.Count() >= 1 && fields.Count() <= TJwwFields::kMaxFields,
                       "a line split into " + std::to_string(fields.Count()) + " fields");
     }

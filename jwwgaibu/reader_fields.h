@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 class TJwwFields {
@@ -14,20 +15,36 @@ class TJwwFields {
     // Splits line in place: blanks and tabs separate fields until the first
     // double quote (dropped) or equals sign (kept) puts the rest of the line
     // into the current field; other control characters are dropped. The fields
-    // are views into line, valid while it is.
+    // are views into line, valid while it is and until the next Split.
     void Split(std::span<char16_t> line);
+    // The same on a line of ASCII bytes, whose fields stay bytes until asked
+    // for as text.
+    void Split(std::span<char> line);
 
     // n: the number of fields, counting an empty last field after a separator.
     int32_t Count() const { return count_; }
-    std::u16string_view operator[](int32_t k) const {
-        const auto i = static_cast<size_t>(k);  // a negative k becomes huge
-        return i < static_cast<size_t>(count_) && i < fields_.size() ? fields_[i]
-                                                                     : std::u16string_view{};
+    // Field k as UTF-16; the empty text for k out of range. A field of an
+    // ASCII line is widened when asked for.
+    std::u16string_view operator[](int32_t k) const;
+    // The line was ASCII: its fields can be read as bytes.
+    bool Narrow() const { return narrow_; }
+    // Field k as bytes, for an ASCII line; the empty text for k out of range.
+    std::string_view Bytes(int32_t k) const {
+        return InRange(k) ? bytes_[static_cast<size_t>(k)] : std::string_view{};
     }
     // An empty line, or one of separators only.
-    bool Blank() const { return count_ == 1 && fields_[0].empty(); }
+    bool Blank() const { return count_ == 1 && (narrow_ ? bytes_[0].empty() : units_[0].empty()); }
 
   private:
-    std::array<std::u16string_view, kMaxFields> fields_{};
+    bool InRange(int32_t k) const {
+        const auto i = static_cast<size_t>(k);  // a negative k becomes huge
+        return i < static_cast<size_t>(count_) && i < units_.size();
+    }
+
+    std::array<std::u16string_view, kMaxFields> units_{};
+    std::array<std::string_view, kMaxFields> bytes_{};
     int32_t count_ = 0;
+    bool narrow_ = false;
+    const char* line_ = nullptr;      // the ASCII line that bytes_ views
+    mutable std::u16string widened_;  // its fields as UTF-16, each at its own offset
 };

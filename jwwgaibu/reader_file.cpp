@@ -22,9 +22,13 @@ bool ReadLines(TJGdata& m, TJwwByteReader read) {
     TJwwFields fields;
     TJwwReader reader(m, fields);
     bool taken = false;
-    std::span<char16_t> line;
+    TJwwLine line;
     while (lines.Next(line)) {
-        fields.Split(line);
+        if (line.narrow) {
+            fields.Split(line.bytes);
+        } else {
+            fields.Split(line.units);
+        }
         reader.Dispatch();
         taken = true;
     }

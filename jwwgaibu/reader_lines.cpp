@@ -203,7 +203,7 @@ void TJwwLineSource::SplitDecoded(size_t from, size_t to) {
     const char16_t* const text = text_.data();
     while (from < to) {
         const size_t end = UnitLineEnd(text, from, to);
-        lines_.push_back({from, end - from});
+        lines_.push_back({from, end - from, false});
         from = end;
         if (from < to)
             from += text[from] == u'\r' && from + 1 < to && text[from + 1] == u'\n' ? 2 : 1;
@@ -211,13 +211,14 @@ void TJwwLineSource::SplitDecoded(size_t from, size_t to) {
 }
 
 // Coordinates and keywords are ASCII, and in UTF-8 and every ANSI code page
-// ASCII bytes decode to the same code units; widening the stretches of ASCII
-// lines as they are spares the converter most of the file. A line with other
-// bytes goes to the converter whole, so a multi-byte character is never cut,
-// together with the lines after it that hold such bytes too.
+// ASCII bytes are their own code units; the lines of such stretches are handed
+// out as the bytes they are, which spares the converter most of the file. A
+// line with other bytes goes to the converter whole, so a multi-byte character
+// is never cut, together with the lines after it that hold such bytes too.
 void TJwwLineSource::DecodeMostlyAscii(std::string_view slice) {
     const auto* bytes = reinterpret_cast<const unsigned char*>(slice.data());
     const size_t n = slice.size();
+    const auto sliceStart = static_cast<size_t>(slice.data() - bytes_.data());
     // Neither encoding gives more code units than bytes (a four-byte UTF-8
     // character gives two), so the slice's size is room enough; the converter
     // of another platform is not trusted with that and may grow the text. The
@@ -228,16 +229,11 @@ void TJwwLineSource::DecodeMostlyAscii(std::string_view slice) {
     size_t i = 0;
     while (i < n) {
         const size_t plainEnd = LineStart(bytes, i, FirstHighByte(bytes, i, n));
-        std::copy(bytes + i, bytes + plainEnd, text_.begin() + static_cast<ptrdiff_t>(out));
-        // The lines of the run are found in its bytes, eight at a time, rather
-        // than in the wider copy.
-        for (size_t from = i; from < plainEnd;) {
-            const size_t end = LineEnd(bytes, from, plainEnd);
-            lines_.push_back({out + (from - i), end - from});
-            from = AfterLineEnd(bytes, end, plainEnd);
+        while (i < plainEnd) {
+            const size_t end = LineEnd(bytes, i, plainEnd);
+            lines_.push_back({sliceStart + i, end - i, true});
+            i = AfterLineEnd(bytes, end, plainEnd);
         }
-        out += plainEnd - i;
-        i = plainEnd;
         if (i == n) break;
 
         // A line whose last byte is a lead byte cannot be decoded apart from
@@ -260,11 +256,16 @@ void TJwwLineSource::DecodeMostlyAscii(std::string_view slice) {
     }
 }
 
-bool TJwwLineSource::Next(std::span<char16_t>& line) {
+bool TJwwLineSource::Next(TJwwLine& line) {
     while (next_ >= lines_.size()) {
         if (!DecodeNextSlice()) return false;
     }
     const Span& span = lines_[next_++];
-    line = std::span<char16_t>(text_.data() + span.start, span.length);
+    line.narrow = span.narrow;
+    if (span.narrow) {
+        line.bytes = std::span<char>(bytes_.data() + span.start, span.length);
+    } else {
+        line.units = std::span<char16_t>(text_.data() + span.start, span.length);
+    }
     return true;
 }

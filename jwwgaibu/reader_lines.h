@@ -19,6 +19,16 @@ using TJwwByteReader = std::function<std::optional<size_t>(std::span<char> into)
 // Hands out the bytes of a string as a file would; the string must outlive it.
 TJwwByteReader TJwwMemoryReader(std::string_view bytes);
 
+// One line of the file, without its line end, which the caller may rewrite in
+// place. A line of ASCII bytes only is handed out as those bytes, since they
+// are its code units in every encoding read here except UTF-16; any other line
+// as UTF-16.
+struct TJwwLine {
+    bool narrow = false;
+    std::span<char> bytes;      // when narrow
+    std::span<char16_t> units;  // otherwise
+};
+
 class TJwwLineSource {
   public:
     // One slice is about this many bytes, cut after a line end.
@@ -32,18 +42,19 @@ class TJwwLineSource {
 
     platform::TextEncoding Encoding() const { return encoding_; }
 
-    // The next line, without its line end, as a range that the caller may
-    // rewrite in place; valid until the next call. False after the last line,
-    // and when reading failed.
-    bool Next(std::span<char16_t>& line);
+    // The next line, valid until the next call. False after the last line, and
+    // when reading failed.
+    bool Next(TJwwLine& line);
 
     // Reading the bytes failed; the lines handed out so far are not the file's.
     bool Failed() const { return failed_; }
 
   private:
+    // A line within text_, or, when narrow, within bytes_.
     struct Span {
         size_t start;
         size_t length;
+        bool narrow;
     };
 
     TJwwLineSource(TJwwByteReader read, std::optional<platform::TextEncoding> encoding,
@@ -70,7 +81,7 @@ class TJwwLineSource {
     size_t end_ = 0;
     bool atEnd_ = false;  // the reader has nothing more
 
-    std::u16string text_;      // the decoded slice, line ends included or not
-    std::vector<Span> lines_;  // the slice's lines within text_
+    std::u16string text_;      // the slice's decoded lines, line ends included or not
+    std::vector<Span> lines_;  // the slice's lines
     size_t next_ = 0;          // the next line to hand out
 };

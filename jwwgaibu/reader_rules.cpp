@@ -1,6 +1,8 @@
 // The keyword table of the selection reader: which line goes to which handler,
 // tried in order, the first match winning.
+#include <algorithm>
 #include <array>
+#include <string_view>
 
 #include "MyFunc.h"
 #include "reader.h"
@@ -93,15 +95,32 @@ constexpr Rule kRules[] = {
 
 static_assert(kRules[0].key == u"file=" && kRules[std::size(kRules) - 1].match == Match::Any);
 
-bool Matches(const Rule& rule, std::u16string_view f0, int32_t n) {
+// A character of field 0, whether the line was read as ASCII bytes or as UTF-16.
+constexpr char16_t Unit(char c) {
+    return static_cast<unsigned char>(c);
+}
+constexpr char16_t Unit(char16_t c) {
+    return c;
+}
+
+template <typename Char>
+bool SameText(std::basic_string_view<Char> text, std::u16string_view key) {
+    return std::equal(text.begin(), text.end(), key.begin(), key.end(),
+                      [](Char c, char16_t k) { return Unit(c) == k; });
+}
+
+template <typename Char>
+bool Matches(const Rule& rule, std::basic_string_view<Char> f0, int32_t n) {
     if (n < rule.minFields || n > rule.maxFields) return false;
     switch (rule.match) {
         case Match::Anywhere:
-            return f0.find(rule.key) != std::u16string_view::npos;
+            return std::search(f0.begin(), f0.end(), rule.key.begin(), rule.key.end(),
+                               [](Char c, char16_t k) { return Unit(c) == k; }) != f0.end();
         case Match::Exact:
-            return f0 == rule.key;
+            return SameText(f0, rule.key);
         case Match::Prefix:
-            return f0.starts_with(rule.key);
+            return f0.size() >= rule.key.size() &&
+                   SameText(f0.substr(0, rule.key.size()), rule.key);
         case Match::Any:
             return true;
     }
@@ -125,10 +144,11 @@ struct Candidates {
 // The first two characters of a key or of field 0 (the second 0 when there is
 // none), or kOtherSlot when either is not ASCII: no key begins like that.
 constexpr size_t kOtherSlot = 128 * 128;
-constexpr size_t Slot(std::u16string_view s) {
-    if (s.empty() || s[0] >= 128) return kOtherSlot;
-    const char16_t second = s.size() > 1 ? s[1] : 0;
-    return second < 128 ? size_t{s[0]} * 128 + second : kOtherSlot;
+template <typename Char>
+constexpr size_t Slot(std::basic_string_view<Char> s) {
+    if (s.empty() || Unit(s[0]) >= 128) return kOtherSlot;
+    const char16_t second = s.size() > 1 ? Unit(s[1]) : 0;
+    return second < 128 ? size_t{Unit(s[0])} * 128 + second : kOtherSlot;
 }
 
 struct RuleIndex {
@@ -165,27 +185,31 @@ constexpr bool PrefixKeysHaveTwoCharacters() {
     return true;
 }
 static_assert(PrefixKeysHaveTwoCharacters());
+
+// The first rule that a line with field 0 f0 and n fields matches, or none.
+template <typename Char>
+const Rule* FindRule(std::basic_string_view<Char> f0, int32_t n) {
+    const Candidates& candidates = kIndex.lists[kIndex.listOf[Slot(f0)]];
+    for (size_t k = 0; k < candidates.count; ++k) {
+        const Rule& rule = kRules[candidates.rules[k]];
+        if (Matches(rule, f0, n)) return &rule;
+    }
+    return nullptr;
+}
 }  // namespace
 
 void TJwwReader::Dispatch() {
     if (f_.Blank()) return;
-    const std::u16string_view f0 = F(0);
-    const Candidates& candidates = kIndex.lists[kIndex.listOf[Slot(f0)]];
-    for (size_t k = 0; k < candidates.count; ++k) {
-        const Rule& rule = kRules[candidates.rules[k]];
-        if (Matches(rule, f0, n())) {
-            (this->*rule.run)(rule.arg);
-            return;
-        }
-    }
+    const Rule* rule = f_.Narrow() ? FindRule(f_.Bytes(0), n()) : FindRule(f_[0], n());
+    if (rule != nullptr) (this->*rule->run)(rule->arg);
 }
 
 double TJwwReader::N(int32_t k) const {
-    return StrToFloat0(F(k));
+    return f_.Narrow() ? StrToFloat0(f_.Bytes(k)) : StrToFloat0(F(k));
 }
 
 int32_t TJwwReader::I(int32_t k) const {
-    return StrToInt0(F(k));
+    return f_.Narrow() ? StrToInt0(f_.Bytes(k)) : StrToInt0(F(k));
 }
 
 std::u16string_view TJwwReader::After(size_t skip) const {

@@ -16,6 +16,10 @@ static_assert(std::numeric_limits<long double>::digits == 64,
 int StrToInt0(std::u16string_view s);
 std::u16string IntStr(int n);
 double StrToFloat0(std::u16string_view s);
+// The same readers on text held as ASCII bytes (a byte of 0x80 or more is no
+// digit, sign or point).
+int StrToInt0(std::string_view s);
+double StrToFloat0(std::string_view s);
 std::u16string FloatStr(double x);
 double PointDist(double x1, double y1, double x2, double y2);
 int MakeRGB(int r, int g, int b);

@@ -9,35 +9,38 @@
 #include "pow10.h"
 
 namespace {
-bool IsDigit(char16_t c) {
-    return c >= u'0' && c <= u'9';
+// The readers take UTF-16 text and, for lines read as ASCII bytes, bytes.
+template <typename Char>
+bool IsDigit(Char c) {
+    return c >= '0' && c <= '9';
 }
 
-int HexValue(char16_t c) {
-    if (c >= u'0' && c <= u'9') return c - u'0';
-    if (c >= u'A' && c <= u'F') return c - u'A' + 10;
-    if (c >= u'a' && c <= u'f') return c - u'a' + 10;
+template <typename Char>
+int HexValue(Char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     return -1;
 }
 
 std::u16string Widen(const char* first, const char* last) {
     return std::u16string(first, last);
 }
-}  // namespace
 
-int StrToInt0(std::u16string_view s) {
+template <typename Char>
+int ReadInt(std::basic_string_view<Char> s) {
     size_t i = 0;
     const size_t n = s.size();
-    while (i < n && s[i] == u' ') ++i;
+    while (i < n && s[i] == ' ') ++i;
     bool negative = false;
-    if (i < n && (s[i] == u'+' || s[i] == u'-')) negative = s[i++] == u'-';
+    if (i < n && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
     if (i == n) return 0;
 
     bool hex = false;
-    if (s[i] == u'$' || s[i] == u'x' || s[i] == u'X') {
+    if (s[i] == '$' || s[i] == 'x' || s[i] == 'X') {
         hex = true;
         ++i;
-    } else if (s[i] == u'0' && i + 1 < n && (s[i + 1] == u'x' || s[i + 1] == u'X')) {
+    } else if (s[i] == '0' && i + 1 < n && (s[i + 1] == 'x' || s[i + 1] == 'X')) {
         hex = true;
         i += 2;
     }
@@ -61,7 +64,7 @@ int StrToInt0(std::u16string_view s) {
     int64_t value = 0;
     for (; i < n; ++i) {
         if (!IsDigit(s[i])) return 0;
-        value = value * 10 + (s[i] - u'0');
+        value = value * 10 + (s[i] - '0');
         if (value > int64_t{1} << 31) return 0;
     }
     if (negative) value = -value;
@@ -69,16 +72,17 @@ int StrToInt0(std::u16string_view s) {
     return static_cast<int>(value);
 }
 
-double StrToFloat0(std::u16string_view s) {
+template <typename Char>
+double ReadReal(std::basic_string_view<Char> s) {
     size_t i = 0;
     const size_t n = s.size();
-    while (i < n && s[i] == u' ') ++i;
+    while (i < n && s[i] == ' ') ++i;
     // The sign is taken without a branch: the signs of coordinates follow no
     // pattern that a branch predictor could learn.
     bool negative = false;
     if (i < n) {
-        negative = s[i] == u'-';
-        i += static_cast<size_t>(negative || s[i] == u'+');
+        negative = s[i] == '-';
+        i += static_cast<size_t>(negative || s[i] == '+');
     }
 
     // Every digit, before and after the point, goes into one extended-precision
@@ -91,8 +95,8 @@ double StrToFloat0(std::u16string_view s) {
     long double v = 0.0L;
     long long digits = 0;
     long long fractionDigits = 0;
-    const auto addDigit = [&](char16_t c) {
-        const unsigned d = c - u'0';
+    const auto addDigit = [&](Char c) {
+        const unsigned d = c - '0';
         if (digits < kExactDigits) {
             exact = exact * 10 + d;
         } else {
@@ -102,21 +106,21 @@ double StrToFloat0(std::u16string_view s) {
         ++digits;
     };
     for (; i < n && IsDigit(s[i]); ++i) addDigit(s[i]);
-    if (i < n && s[i] == u'.') {
+    if (i < n && s[i] == '.') {
         for (++i; i < n && IsDigit(s[i]); ++i, ++fractionDigits) addDigit(s[i]);
     }
     if (digits == 0) return 0.0;
     if (digits <= kExactDigits) v = static_cast<long double>(exact);
 
     long long exponent = 0;
-    if (i < n && (s[i] == u'e' || s[i] == u'E')) {
+    if (i < n && (s[i] == 'e' || s[i] == 'E')) {
         ++i;
         bool negativeExponent = false;
-        if (i < n && (s[i] == u'+' || s[i] == u'-')) negativeExponent = s[i++] == u'-';
+        if (i < n && (s[i] == '+' || s[i] == '-')) negativeExponent = s[i++] == '-';
         const size_t first = i;
         // Beyond a million the value is 0 or out of range anyway; stop growing.
         for (; i < n && IsDigit(s[i]); ++i) {
-            if (exponent < 1000000) exponent = exponent * 10 + (s[i] - u'0');
+            if (exponent < 1000000) exponent = exponent * 10 + (s[i] - '0');
         }
         if (i == first) return 0.0;
         if (negativeExponent) exponent = -exponent;
@@ -128,6 +132,23 @@ double StrToFloat0(std::u16string_view s) {
     const double result = static_cast<double>(scaled);
     if (!std::isfinite(result)) return 0.0;  // beyond the double range
     return std::copysign(result, negative ? -1.0 : 1.0);
+}
+}  // namespace
+
+int StrToInt0(std::u16string_view s) {
+    return ReadInt(s);
+}
+
+int StrToInt0(std::string_view s) {
+    return ReadInt(s);
+}
+
+double StrToFloat0(std::u16string_view s) {
+    return ReadReal(s);
+}
+
+double StrToFloat0(std::string_view s) {
+    return ReadReal(s);
 }
 
 void AppendIntStr(std::string& out, int n) {

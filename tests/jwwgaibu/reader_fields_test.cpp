@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -11,12 +13,31 @@
 
 namespace {
 
-std::vector<std::u16string> SplitToVector(std::u16string line) {
-    TJwwFields f;
-    f.Split(line);
+std::vector<std::u16string> Fields(const TJwwFields& f) {
     std::vector<std::u16string> out;
     for (int k = 0; k < f.Count(); ++k) out.emplace_back(f[k]);
     return out;
+}
+
+// The fields of a line split as UTF-16; an ASCII line is split as bytes too,
+// as the reader splits most lines, and must give the same fields.
+std::vector<std::u16string> SplitToVector(std::u16string line) {
+    const std::u16string original = line;
+    TJwwFields wide;
+    wide.Split(line);
+    const std::vector<std::u16string> fields = Fields(wide);
+    if (std::all_of(original.begin(), original.end(), [](char16_t c) { return c < 0x80; })) {
+        std::string bytes(original.begin(), original.end());
+        TJwwFields narrow;
+        narrow.Split(std::span<char>(bytes));
+        EXPECT_TRUE(narrow.Narrow());
+        EXPECT_EQ(Fields(narrow), fields) << "split as bytes: [" << U8(original) << "]";
+        EXPECT_EQ(narrow.Blank(), wide.Blank()) << "[" << U8(original) << "]";
+        for (int k = 0; k < narrow.Count(); ++k) {
+            EXPECT_EQ(std::u16string(narrow.Bytes(k).begin(), narrow.Bytes(k).end()), fields[k]);
+        }
+    }
+    return fields;
 }
 
 std::string Show(const std::vector<std::u16string>& fields) {
@@ -90,6 +111,7 @@ TEST(ReaderFields, EveryStopIsSeenWhereverItFalls) {
 
 TEST(ReaderFields, BlankLinesAreRecognised) {
     for (std::u16string line : {u"", u" ", u"\t\t", u"\x01\x02"}) {
+        EXPECT_EQ(SplitToVector(line), std::vector<std::u16string>{u""}) << U8(line);
         TJwwFields f;
         f.Split(line);
         EXPECT_TRUE(f.Blank()) << U8(line);
@@ -109,13 +131,20 @@ TEST(ReaderFields, AtMostFourHundredFieldsAndTheRestIsIgnored) {
         line += u' ';
         line += static_cast<char16_t>(u'0' + k % 10);
     }
+    std::string bytes(line.begin(), line.end());
     TJwwFields f;
     f.Split(line);
-    EXPECT_EQ(f.Count(), TJwwFields::kMaxFields);
-    EXPECT_EQ(f[0], u"hrgb");
-    EXPECT_EQ(f[399], u"9");
-    EXPECT_EQ(f[400], u"");  // out of range reads as empty
-    EXPECT_EQ(f[-1], u"");
+    TJwwFields narrow;
+    narrow.Split(std::span<char>(bytes));
+    for (const TJwwFields* fields : {&f, &narrow}) {
+        EXPECT_EQ(fields->Count(), TJwwFields::kMaxFields);
+        EXPECT_EQ((*fields)[0], u"hrgb");
+        EXPECT_EQ((*fields)[399], u"9");
+        EXPECT_EQ((*fields)[400], u"");  // out of range reads as empty
+        EXPECT_EQ((*fields)[-1], u"");
+    }
+    EXPECT_EQ(narrow.Bytes(399), "9");
+    EXPECT_EQ(narrow.Bytes(400), "");
 }
 
 }  // namespace

@@ -15,10 +15,24 @@
 
 namespace {
 
+// The lines as UTF-16; a line handed out as bytes must hold ASCII only, and
+// a UTF-16 file has no such lines.
 std::vector<std::u16string> Drain(TJwwLineSource& source) {
+    const bool utf16 = source.Encoding() == platform::TextEncoding::Utf16LE ||
+                       source.Encoding() == platform::TextEncoding::Utf16BE;
     std::vector<std::u16string> lines;
-    std::span<char16_t> line;
-    while (source.Next(line)) lines.emplace_back(line.begin(), line.end());
+    TJwwLine line;
+    while (source.Next(line)) {
+        if (!line.narrow) {
+            lines.emplace_back(line.units.begin(), line.units.end());
+            continue;
+        }
+        EXPECT_FALSE(utf16) << "line " << lines.size() << " of a UTF-16 file handed out as bytes";
+        EXPECT_TRUE(std::all_of(line.bytes.begin(), line.bytes.end(),
+                                [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+            << "line " << lines.size() << " handed out as bytes holds a non-ASCII byte";
+        lines.emplace_back(line.bytes.begin(), line.bytes.end());
+    }
     return lines;
 }
 

@@ -1,7 +1,9 @@
 // Number readers and writers of MyFunc: tables of texts and the values they give.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -13,6 +15,23 @@
 #include "support/u8.h"
 
 namespace {
+
+// The reader takes most numbers straight from lines of ASCII bytes, so the byte
+// readers must give what the UTF-16 ones give, bit for bit; texts with other
+// characters have no byte form.
+uint64_t Bits(double v) {
+    uint64_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    return bits;
+}
+
+void ExpectBytesAgree(std::u16string_view text) {
+    if (!std::all_of(text.begin(), text.end(), [](char16_t c) { return c < 0x80; })) return;
+    const std::string bytes(text.begin(), text.end());
+    EXPECT_EQ(Bits(StrToFloat0(bytes)), Bits(StrToFloat0(text)))
+        << "StrToFloat0 of bytes " << bytes;
+    EXPECT_EQ(StrToInt0(bytes), StrToInt0(text)) << "StrToInt0 of bytes " << bytes;
+}
 
 TEST(StrToInt0, Table) {
     const struct {
@@ -51,6 +70,7 @@ TEST(StrToInt0, Table) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(StrToInt0(c.text), c.expected) << "text: " << U8(c.text);
+        ExpectBytesAgree(c.text);
     }
 }
 
@@ -97,6 +117,22 @@ TEST(StrToFloat0, Table) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(StrToFloat0(c.text), c.expected) << "text: " << U8(c.text);
+        ExpectBytesAgree(c.text);
+    }
+}
+
+// A byte of 0x80 or more is a negative char on most platforms: it must not
+// pass for a digit, sign or point.
+TEST(StrToFloat0, BytesAboveAsciiAreNoPartOfANumber) {
+    for (const char* text : {"1\x80", "\xB1",
+                             "\xFF"
+                             "5",
+                             "-\xAE"
+                             "5",
+                             "5\xE5"
+                             "1"}) {
+        EXPECT_EQ(StrToFloat0(std::string_view(text)), 0.0) << text;
+        EXPECT_EQ(StrToInt0(std::string_view(text)), 0) << text;
     }
 }
 
@@ -120,6 +156,7 @@ TEST(StrToFloat0, DecimalsRoundToTheNearestDouble) {
         const std::u16string s(t);
         const double expected = std::strtod(std::string(s.begin(), s.end()).c_str(), nullptr);
         EXPECT_EQ(StrToFloat0(s), expected) << std::string(s.begin(), s.end());
+        ExpectBytesAgree(s);
     }
 }
 
@@ -142,6 +179,7 @@ TEST(StrToFloat0, MatchesDigitByDigitExtendedSum) {
         long double scale = 1.0L;
         for (long long k = 0; k < fraction; ++k) scale *= 10.0L;
         EXPECT_EQ(StrToFloat0(text), static_cast<double>(sum / scale)) << U8(text);
+        ExpectBytesAgree(text);
     }
 }
 

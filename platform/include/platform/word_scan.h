@@ -26,6 +26,9 @@ constexpr uint64_t BytesBelow(uint64_t x, uint8_t limit) {
 constexpr uint64_t UnitsBelow(uint64_t x, uint16_t limit) {
     return (x - 0x0001000100010001ULL * limit) & ~x & 0x8000800080008000ULL;
 }
+constexpr uint64_t BytesEqual(uint64_t x, uint8_t value) {
+    return BytesBelow(x ^ (0x0101010101010101ULL * value), 1);
+}
 constexpr uint64_t UnitsEqual(uint64_t x, uint16_t value) {
     return UnitsBelow(x ^ (0x0001000100010001ULL * value), 1);
 }
@@ -51,6 +54,7 @@ inline size_t FirstHighByte(const unsigned char* bytes, size_t i, size_t n) {
 }
 
 static_assert(FirstByte(BytesBelow(0x41410D4141414141ULL, 0x0E)) == 5);
+static_assert(FirstByte(BytesEqual(0x413D3D4141414141ULL, '=')) == 5);
 static_assert(FirstUnit(UnitsEqual(0x0041003D003D0041ULL, u'=')) == 1);
 static_assert(UnitsBelow(0x8000FFFF00230041ULL, 0x23) == 0);
 
