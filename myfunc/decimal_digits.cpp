@@ -2,6 +2,8 @@
 // library's exact converter for the rest.
 #include "decimal_digits.h"
 
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -10,6 +12,28 @@
 #include "pow10.h"
 
 namespace {
+static_assert(sizeof(long double) >= sizeof(uint64_t) && std::endian::native == std::endian::little,
+              "the significand of the x87 format is read from its low bytes");
+
+constexpr auto kPow10Integers = [] {
+    std::array<uint64_t, 19> powers{};
+    uint64_t p = 1;
+    for (uint64_t& power : powers) {
+        power = p;
+        p *= 10;
+    }
+    return powers;
+}();
+
+// 10^k as the nearest double for k from kPow10DoublesFirst on, the decades
+// that a magnitude scaled by an exact power of ten can start.
+constexpr int kPow10DoublesFirst = -28;
+constexpr std::array<double, 49> kPow10Doubles = {
+    1e-28, 1e-27, 1e-26, 1e-25, 1e-24, 1e-23, 1e-22, 1e-21, 1e-20, 1e-19, 1e-18, 1e-17, 1e-16,
+    1e-15, 1e-14, 1e-13, 1e-12, 1e-11, 1e-10, 1e-9,  1e-8,  1e-7,  1e-6,  1e-5,  1e-4,  1e-3,
+    1e-2,  1e-1,  1e0,   1e1,   1e2,   1e3,   1e4,   1e5,   1e6,   1e7,   1e8,   1e9,   1e10,
+    1e11,  1e12,  1e13,  1e14,  1e15,  1e16,  1e17,  1e18,  1e19,  1e20};
+
 // The magnitude times the power of ten that brings it to [10^(count-1),
 // 10^count) is off by at most one rounding of the 64-bit significand, below
 // 10^count * 2^-64 (6e-5 for 15 digits, 0.06 for 18), so its nearest whole
@@ -22,32 +46,37 @@ bool ScaledDigits(double magnitude, int count, DecimalDigits& out) {
     uint64_t bits;
     std::memcpy(&bits, &magnitude, sizeof bits);
     const int binaryExponent = static_cast<int>(bits >> 52) - 1023;  // a normal magnitude
-    // floor(binaryExponent * log10(2)): the decimal exponent or one below it,
-    // which a product of 10^count or more gives away.
-    int exponent = (binaryExponent * 78913) >> 18;
-    long double scaled = 0;
-    for (int attempt = 0; attempt < 2; ++attempt, ++exponent) {
-        const int power = count - 1 - exponent;
-        if (power < 0 || power > kExactPow10Max) return false;
-        scaled = magnitude * Pow10(power);
-        if (scaled < top) break;
-    }
-    if (scaled >= top) return false;
+    // floor(binaryExponent * log10(2)) is the decimal exponent or one below
+    // it; the magnitude against the next power of ten tells which, as a
+    // number rather than a branch, since a binade that holds a power of ten
+    // (8192 to 16384, say) is split by it at random.
+    const int guess = (binaryExponent * 78913) >> 18;
+    const int next = guess + 1 - kPow10DoublesFirst;
+    if (next < 0 || next >= static_cast<int>(kPow10Doubles.size())) return false;
+    int exponent = guess + static_cast<int>(magnitude >= kPow10Doubles[next]);
+    const int power = count - 1 - exponent;
+    if (power < 0 || power > kExactPow10Max) return false;
+    const long double scaled = magnitude * Pow10(power);
+    // A power of ten that is no double was compared as its nearest one, which
+    // puts the magnitude equal to it in the wrong decade: the exact converter
+    // then takes it.
+    if (scaled >= top || scaled < Pow10(count - 1)) return false;
     // Rounded to a whole number by adding and taking away 1.5 * 2^63, where
     // the 64-bit significand has no room for a fraction; the remainder is then
     // exact.
     constexpr long double kRoundingShift = 0x1.8p63L;
-    const long double rounded = (scaled + kRoundingShift) - kRoundingShift;
+    const long double shifted = scaled + kRoundingShift;
+    const long double rounded = shifted - kRoundingShift;
     if (std::fabs(scaled - rounded) > 0.5L - margin) return false;
-    // To an integer by way of doubles, as the direct conversion switches the
-    // x87 rounding mode, which is slow: the double nearest the whole number
-    // is a whole number within 2^7 of it (below 10^18), and what is left over
-    // is exact.
-    const auto head = static_cast<long long>(static_cast<double>(rounded));
-    const auto rest =
-        static_cast<long long>(static_cast<double>(rounded - static_cast<long double>(head)));
-    auto digits = static_cast<uint64_t>(head + rest);
-    if (static_cast<long double>(digits) == top) {  // rounded up into the next decade
+    // The shifted sum lies in [2^63, 2^64), where the unit of its explicit
+    // 64-bit significand (the low eight bytes of the x87 format) is 1: that
+    // significand is 0xC000000000000000 plus the digits. Read from there, the
+    // whole number needs no conversion, which on the x87 would switch its
+    // rounding mode or pass through doubles.
+    uint64_t significand;
+    std::memcpy(&significand, &shifted, sizeof significand);
+    auto digits = significand - 0xC000000000000000;
+    if (digits == kPow10Integers[count]) {  // rounded up into the next decade
         digits /= 10;
         ++exponent;
     }

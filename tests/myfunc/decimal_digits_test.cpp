@@ -11,6 +11,7 @@
 #include <cstring>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -103,6 +104,42 @@ TEST(WriteDigits, EveryCountWithItsLeadingZeros) {
             WriteDigits(got, v % modulus, count);
             ASSERT_STREQ(got, expected) << count;
         }
+    }
+}
+
+// The word's bytes in memory order, as the writers store them.
+std::string WordText(uint64_t word, size_t length) {
+    char bytes[8];
+    std::memcpy(bytes, &word, sizeof bytes);
+    return std::string(bytes, length);
+}
+
+TEST(EightDigits, EveryGroupOfFourAndRandomValues) {
+    // Each group of four digits is worked in a lane of its own, so k * 10001
+    // puts every group value 0-9999 through both lanes.
+    std::vector<uint32_t> values;
+    for (uint32_t k = 0; k < 10000; ++k) values.push_back(k * 10001);
+    std::mt19937 rng(3);
+    for (int round = 0; round < 100000; ++round) values.push_back(rng() % 100000000);
+    values.push_back(99999999);
+    for (uint32_t v : values) {
+        char expected[16];
+        std::snprintf(expected, sizeof expected, "%08u", v);
+        ASSERT_EQ(WordText(EightDigits(v), 8), expected) << v;
+    }
+}
+
+TEST(FifteenDigits, HeadAndTailHoldTheDigitsInOrder) {
+    std::mt19937_64 rng(4);
+    for (int round = 0; round < 100000; ++round) {
+        uint64_t v = rng() % 900000000000000 + 100000000000000;
+        if (round % 3 == 0) v -= v % 10000000;                   // a tail of zeros
+        if (round % 5 == 0) v = 100000000000000 + v % 10000000;  // zeros in the head
+        char expected[24];
+        std::snprintf(expected, sizeof expected, "%llu", static_cast<unsigned long long>(v));
+        const FifteenDigitText text = FifteenDigits(v);
+        ASSERT_EQ(WordText(text.head, 8) + WordText(text.tail, 7), expected) << v;
+        ASSERT_EQ(text.tail >> 56, 0u) << v;
     }
 }
 
