@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <type_traits>
 
+#include "MyFunc.h"
 #include "platform/word_scan.h"
 
 namespace {
@@ -101,9 +102,10 @@ void TJwwFields::Split(std::span<char16_t> line) {
     count_ = SplitInPlace(line.data(), line.size(), units_);
 }
 
-void TJwwFields::Split(std::span<char> line) {
+void TJwwFields::Split(std::span<char> line, size_t readableAfter) {
     narrow_ = true;
     line_ = line.data();
+    readableEnd_ = line.data() + line.size() + readableAfter;
     if (widened_.size() < line.size()) widened_.resize(line.size());
     count_ = SplitInPlace(line.data(), line.size(), bytes_);
 }
@@ -116,4 +118,14 @@ std::u16string_view TJwwFields::operator[](int32_t k) const {
     const auto at = static_cast<size_t>(field.data() - line_);
     std::copy(field.begin(), field.end(), widened_.begin() + static_cast<ptrdiff_t>(at));
     return {widened_.data() + at, field.size()};
+}
+
+double TJwwFields::Real(int32_t k) const {
+    if (!InRange(k)) return 0.0;
+    const auto i = static_cast<size_t>(k);
+    if (!narrow_) return StrToFloat0(units_[i]);
+    const std::string_view field = bytes_[i];
+    return readableEnd_ - field.data() >= static_cast<ptrdiff_t>(kNumberReadAhead)
+               ? StrToFloat0ReadAhead(field)
+               : StrToFloat0(field);
 }

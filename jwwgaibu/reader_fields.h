@@ -18,8 +18,9 @@ class TJwwFields {
     // are views into line, valid while it is and until the next Split.
     void Split(std::span<char16_t> line);
     // The same on a line of ASCII bytes, whose fields stay bytes until asked
-    // for as text.
-    void Split(std::span<char> line);
+    // for as text. When `readableAfter` bytes past the line's end may be read,
+    // numbers are read from the bytes a word at a time.
+    void Split(std::span<char> line, size_t readableAfter = 0);
 
     // n: the number of fields, counting an empty last field after a separator.
     int32_t Count() const { return count_; }
@@ -32,6 +33,8 @@ class TJwwFields {
     std::string_view Bytes(int32_t k) const {
         return InRange(k) ? bytes_[static_cast<size_t>(k)] : std::string_view{};
     }
+    // Field k read as a real, as StrToFloat0 reads it.
+    double Real(int32_t k) const;
     // An empty line, or one of separators only.
     bool Blank() const { return count_ == 1 && (narrow_ ? bytes_[0].empty() : units_[0].empty()); }
 
@@ -45,6 +48,7 @@ class TJwwFields {
     std::array<std::string_view, kMaxFields> bytes_{};
     int32_t count_ = 0;
     bool narrow_ = false;
-    const char* line_ = nullptr;      // the ASCII line that bytes_ views
-    mutable std::u16string widened_;  // its fields as UTF-16, each at its own offset
+    const char* line_ = nullptr;         // the ASCII line that bytes_ views
+    const char* readableEnd_ = nullptr;  // how far past it may be read
+    mutable std::u16string widened_;     // its fields as UTF-16, each at its own offset
 };

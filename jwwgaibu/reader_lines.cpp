@@ -108,17 +108,19 @@ void TJwwLineSource::SetEncoding(platform::TextEncoding encoding) {
 
 // Reads until at least `want` bytes wait to be decoded or the reader has no
 // more. The bytes already waiting move to the front of the buffer first, so
-// the buffer only grows for a line longer than a slice.
+// the buffer only grows for a line longer than a slice. The buffer's last
+// kReadableAfterLine bytes are never filled: they are what may be read after
+// the last line.
 bool TJwwLineSource::Fill(size_t want) {
     if (begin_ > 0) {
         std::memmove(bytes_.data(), bytes_.data() + begin_, end_ - begin_);
         end_ -= begin_;
         begin_ = 0;
     }
-    if (bytes_.size() < want) bytes_.resize(want);
+    if (bytes_.size() < want + kReadableAfterLine) bytes_.resize(want + kReadableAfterLine);
+    const size_t room = bytes_.size() - kReadableAfterLine;
     while (!atEnd_ && end_ < want) {
-        const std::optional<size_t> got =
-            read_(std::span<char>(bytes_.data() + end_, bytes_.size() - end_));
+        const std::optional<size_t> got = read_(std::span<char>(bytes_.data() + end_, room - end_));
         if (!got) {
             failed_ = true;
             return false;

@@ -33,6 +33,10 @@ class TJwwLineSource {
   public:
     // One slice is about this many bytes, cut after a line end.
     static constexpr size_t kSliceBytes = size_t{1} << 20;
+    // A line handed out as bytes is followed by at least this many bytes that
+    // may be read, whatever they hold, so that its fields can be read a word
+    // at a time up to their ends.
+    static constexpr size_t kReadableAfterLine = 32;
 
     // The whole file from read: its byte-order mark picks the encoding.
     explicit TJwwLineSource(TJwwByteReader read, size_t sliceBytes = kSliceBytes);

@@ -205,7 +205,7 @@ void TJwwReader::Dispatch() {
 }
 
 double TJwwReader::N(int32_t k) const {
-    return f_.Narrow() ? StrToFloat0(f_.Bytes(k)) : StrToFloat0(F(k));
+    return f_.Real(k);
 }
 
 int32_t TJwwReader::I(int32_t k) const {

@@ -20,6 +20,11 @@ double StrToFloat0(std::u16string_view s);
 // digit, sign or point).
 int StrToInt0(std::string_view s);
 double StrToFloat0(std::string_view s);
+// StrToFloat0 on ASCII bytes, for a caller whose buffer goes on for at least
+// kNumberReadAhead bytes from s.data(), wherever s ends: the usual number, a
+// sign and at most 16 digits and a point, is then read a word at a time.
+inline constexpr size_t kNumberReadAhead = 24;
+double StrToFloat0ReadAhead(std::string_view s);
 std::u16string FloatStr(double x);
 double PointDist(double x1, double y1, double x2, double y2);
 int MakeRGB(int r, int g, int b);

@@ -1,11 +1,14 @@
 // MyFunc number routines: integer and real readers that give 0 for anything that
 // is not a number, the integer writer, distance and colour arithmetic. The
 // real writer (FloatStr) has a file of its own.
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 
 #include "MyFunc.h"
+#include "platform/word_scan.h"
 #include "pow10.h"
 
 namespace {
@@ -133,7 +136,96 @@ double ReadReal(std::basic_string_view<Char> s) {
     if (!std::isfinite(result)) return 0.0;  // beyond the double range
     return std::copysign(result, negative ? -1.0 : 1.0);
 }
+
+// The common form of a coordinate, [-]ddd.ddd with at most 16 digits and the
+// point, read as two words of eight bytes: the signs, lengths and points of
+// coordinates vary without a pattern, so a loop over the characters, whose
+// exits a branch predictor cannot learn, costs more than the arithmetic.
+// Whatever else the field holds (an exponent, a stray character, more digits)
+// goes to the character loop.
+using platform::words::BytesEqual;
+using platform::words::Load8;
+constexpr uint64_t kEachByte = 0x0101010101010101ULL;
+
+// The first k bytes (k from 0 to 16) of two words, as the masks of each word.
+struct LeadingBytes {
+    std::array<uint64_t, 17> first{};
+    std::array<uint64_t, 17> second{};
+};
+constexpr LeadingBytes MakeLeadingBytes() {
+    LeadingBytes m;
+    for (size_t k = 0; k <= 16; ++k) {
+        m.first[k] = k >= 8 ? ~0ULL : (1ULL << (8 * k)) - 1;
+        m.second[k] = k <= 8 ? 0 : k == 16 ? ~0ULL : (1ULL << (8 * (k - 8))) - 1;
+    }
+    return m;
+}
+constexpr LeadingBytes kLeading = MakeLeadingBytes();
+
+// Every byte of w is '0' to '9'.
+constexpr bool EightDigits(uint64_t w) {
+    // A byte passes when its high half is 3 and adding 6 leaves that so.
+    constexpr uint64_t kHigh = 0xF0F0F0F0F0F0F0F0ULL;
+    return ((w & kHigh) | (((w + 6 * kEachByte) & kHigh) >> 4)) == 0x33 * kEachByte;
+}
+
+// The value of eight digit bytes, the first the most significant.
+constexpr uint64_t EightDigitsValue(uint64_t w) {
+    w -= '0' * kEachByte;
+    w = w * 10 + (w >> 8);  // pairs of digits in bytes 0, 2, 4, 6
+    constexpr uint64_t kPairs = 0x000000FF000000FFULL;
+    w = ((w & kPairs) * (100 + (1000000ULL << 32)) +
+         ((w >> 16) & kPairs) * (1 + (10000ULL << 32))) >>
+        32;
+    return w & 0xFFFFFFFF;
+}
+static_assert(EightDigitsValue(0x3837363534333231ULL) == 12345678);  // "12345678"
+static_assert(EightDigits(0x3837363534333231ULL) && !EightDigits(0x383736352E333231ULL));
 }  // namespace
+
+double StrToFloat0ReadAhead(std::string_view s) {
+    const size_t n = s.size();
+    if (n == 0) return 0.0;
+    const char* const p = s.data();
+    const bool negative = p[0] == '-';
+    const auto sign = static_cast<size_t>(negative || p[0] == '+');
+    const size_t length = n - sign;  // of the digits and the point
+    if (length == 0 || length > 16) return ReadReal(s);
+
+    // The bytes after the number read as zeros, which keeps them out of the way.
+    constexpr uint64_t kZeros = '0' * kEachByte;
+    uint64_t first = Load8(p + sign);
+    uint64_t second = Load8(p + sign + 8);
+    first = (first & kLeading.first[length]) | (kZeros & ~kLeading.first[length]);
+    second = (second & kLeading.second[length]) | (kZeros & ~kLeading.second[length]);
+
+    // The place of the first point, 16 when there is none; the bytes after it
+    // move down one place to close the gap.
+    const uint64_t pointInFirst = BytesEqual(first, '.');
+    const uint64_t pointInSecond = BytesEqual(second, '.');
+    const auto noPointInFirst = static_cast<size_t>(pointInFirst == 0);
+    const size_t point =
+        (static_cast<size_t>(std::countr_zero(pointInFirst)) +
+         (static_cast<size_t>(std::countr_zero(pointInSecond)) & (0 - noPointInFirst))) /
+        8;
+    const uint64_t movedFirst = (first >> 8) | (second << 56);
+    const uint64_t movedSecond = (second >> 8) | (uint64_t{'0'} << 56);
+    first = (first & kLeading.first[point]) | (movedFirst & ~kLeading.first[point]);
+    second = (second & kLeading.second[point]) | (movedSecond & ~kLeading.second[point]);
+    if (!EightDigits(first) || !EightDigits(second)) return ReadReal(s);
+
+    // Sixteen digits: the number's own, then zeros, so the same scaling in
+    // extended precision as the character loop's has 16 - digits places more;
+    // both operands are exact, so the quotient rounds alike.
+    const auto hasPoint = static_cast<size_t>(point < 16);
+    const size_t digits = length - hasPoint;
+    if (digits == 0) return 0.0;
+    const size_t fraction = (length - point - 1) & (0 - hasPoint);
+    const uint64_t value = EightDigitsValue(first) * 100000000 + EightDigitsValue(second);
+    const auto result = static_cast<double>(static_cast<long double>(value) /
+                                            Pow10(static_cast<long long>(16 - digits + fraction)));
+    return std::copysign(result, negative ? -1.0 : 1.0);
+}
 
 int StrToInt0(std::u16string_view s) {
     return ReadInt(s);

@@ -31,6 +31,14 @@ void ExpectBytesAgree(std::u16string_view text) {
     EXPECT_EQ(Bits(StrToFloat0(bytes)), Bits(StrToFloat0(text)))
         << "StrToFloat0 of bytes " << bytes;
     EXPECT_EQ(StrToInt0(bytes), StrToInt0(text)) << "StrToInt0 of bytes " << bytes;
+    // Read a word at a time, with digits and points after the text that must
+    // not be taken for part of it.
+    for (char after : {'7', '.'}) {
+        const std::string padded = bytes + std::string(kNumberReadAhead, after);
+        EXPECT_EQ(Bits(StrToFloat0ReadAhead(std::string_view(padded.data(), bytes.size()))),
+                  Bits(StrToFloat0(text)))
+            << "StrToFloat0ReadAhead of " << bytes << " followed by " << after;
+    }
 }
 
 TEST(StrToInt0, Table) {
@@ -180,6 +188,21 @@ TEST(StrToFloat0, MatchesDigitByDigitExtendedSum) {
         for (long long k = 0; k < fraction; ++k) scale *= 10.0L;
         EXPECT_EQ(StrToFloat0(text), static_cast<double>(sum / scale)) << U8(text);
         ExpectBytesAgree(text);
+    }
+}
+
+// Texts of every shape around the word-at-a-time reading: up to 20
+// characters of digits, points, signs, exponents and strays.
+TEST(StrToFloat0, ReadAheadAgreesOnTextsOfEveryShape) {
+    std::mt19937_64 rng(11);
+    constexpr std::string_view kAlphabet = "0123456789012345678901234567890123456789..-+eE x";
+    for (int round = 0; round < 200000; ++round) {
+        const size_t length = rng() % 21;
+        std::u16string text;
+        for (size_t k = 0; k < length; ++k)
+            text += static_cast<char16_t>(kAlphabet[rng() % kAlphabet.size()]);
+        ExpectBytesAgree(text);
+        if (HasFailure()) return;
     }
 }
 
