@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "MyFunc.h"
 #include "support/u8.h"
 
 namespace {
@@ -145,6 +146,27 @@ TEST(ReaderFields, AtMostFourHundredFieldsAndTheRestIsIgnored) {
     }
     EXPECT_EQ(narrow.Bytes(399), "9");
     EXPECT_EQ(narrow.Bytes(400), "");
+}
+
+// Numbers of a line of bytes are read a word at a time only when the bytes
+// after the line may be read; with or without that room, and with digits
+// there that must not be taken for part of the last number, Real gives what
+// StrToFloat0 gives.
+TEST(ReaderFields, RealReadsFieldsOfByteLinesLikeStrToFloat0) {
+    const std::string text = "ci -28668.5226666667 1.91e-005 12 .5 -0 1.2.3 7";
+    for (size_t room : {size_t{0}, size_t{8}, size_t{32}}) {
+        std::string buffer = text + std::string(room, '9');
+        TJwwFields f;
+        f.Split(std::span<char>(buffer.data(), text.size()), room);
+        ASSERT_EQ(f.Count(), 8);
+        for (int k = 0; k < f.Count(); ++k) {
+            const std::string_view field = f.Bytes(k);
+            EXPECT_EQ(f.Real(k), StrToFloat0(field)) << "room " << room << ", field " << field;
+        }
+        EXPECT_EQ(f.Real(1), -28668.5226666667);
+        EXPECT_EQ(f.Real(7), 7.0);
+        EXPECT_EQ(f.Real(8), 0.0);  // out of range
+    }
 }
 
 }  // namespace
