@@ -4,7 +4,6 @@
 // is put together in registers and stored a word at a time, without a branch
 // on where the point falls or on how many zeros close the fraction: across
 // the coordinates of a drawing neither follows a pattern a branch could learn.
-#include <array>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -17,22 +16,6 @@
 
 namespace {
 constexpr uint64_t kZeroDigits = 0x3030303030303030;  // "00000000"
-constexpr uint64_t kPoints = 0x2E2E2E2E2E2E2E2E;      // "........"
-
-// The bytes [0, n) of a 16-byte text, as a mask over its two words.
-struct TextMask {
-    uint64_t head = 0;
-    uint64_t tail = 0;
-};
-constexpr std::array<TextMask, 17> kLeadingBytes = [] {
-    std::array<TextMask, 17> masks{};
-    for (int n = 0; n <= 16; ++n) {
-        for (int k = 0; k < n; ++k) {
-            (k < 8 ? masks[n].head : masks[n].tail) |= uint64_t{0xFF} << (8 * (k % 8));
-        }
-    }
-    return masks;
-}();
 
 char* CopyText(char* out, std::string_view text) {
     std::memcpy(out, text.data(), text.size());
@@ -47,30 +30,32 @@ void StoreWord(char* out, uint64_t word) {
 size_t ClosingZeros(FifteenDigitText text) {
     // A byte of text ^ kZeroDigits is 0 exactly where the digit is '0', so the
     // zero bytes at the top of a word count its closing zeros; the tail is
-    // first shifted past its empty top byte. The word is chosen rather than
-    // branched to: whether seven zeros close a coordinate is a coin toss.
+    // first shifted past its empty top byte. When all seven of the tail's
+    // digits are zeros, the head's are counted too. The word is picked by a
+    // mask, not a branch: whether seven zeros close a coordinate is a coin
+    // toss.
     const uint64_t tail = (text.tail ^ kZeroDigits) << 8;
-    const bool tailAllZeros = tail == 0;
-    const uint64_t last = tailAllZeros ? text.head ^ kZeroDigits : tail;
-    return static_cast<size_t>(std::countl_zero(last) / 8) + (tailAllZeros ? 7 : 0);
+    const uint64_t tailAllZeros = -static_cast<uint64_t>(tail == 0);  // all ones or none
+    const uint64_t last = ((text.head ^ kZeroDigits) & tailAllZeros) | tail;
+    return static_cast<size_t>(std::countl_zero(last) / 8) + (tailAllZeros & 7);
 }
 
-// One word of the pointed text: the digit's own byte before the point, the
-// point, and after it the digit one place before.
-uint64_t PointedWord(uint64_t digits, uint64_t movedDigits, uint64_t before, uint64_t through) {
-    return (digits & before) | (kPoints & through & ~before) | (movedDigits & ~through);
-}
-
-// The fifteen digits with a point after the first `whole` (1 to 15), written as
-// 16 bytes at out; returns the length of the text once the zeros that close
-// the fraction are dropped, and the point too when nothing is left after it.
+// The fifteen digits with a point after the first `whole` (1 to 15), written
+// at out; returns the length of the text once the zeros that close the
+// fraction are dropped, and the point too when nothing is left after it.
 size_t WritePointed(char* out, FifteenDigitText text, size_t whole) {
-    const TextMask before = kLeadingBytes[whole];
-    const TextMask through = kLeadingBytes[whole + 1];
-    const uint64_t movedHead = text.head << 8;
-    const uint64_t movedTail = text.tail << 8 | text.head >> 56;
-    StoreWord(out, PointedWord(text.head, movedHead, before.head, through.head));
-    StoreWord(out + 8, PointedWord(text.tail, movedTail, before.tail, through.tail));
+    // Every digit first, then the point and the fraction's digits over those
+    // after it: the fraction is the text from its byte `whole` on.
+    StoreWord(out, text.head);
+    StoreWord(out + 8, text.tail);
+    out[whole] = '.';
+    const size_t shift = 8 * (whole % 8);
+    if (whole < 8) {  // shift is 8 to 56
+        StoreWord(out + whole + 1, text.head >> shift | text.tail << (64 - shift));
+        StoreWord(out + whole + 9, text.tail >> shift);
+    } else {
+        StoreWord(out + whole + 1, text.tail >> shift);
+    }
     const size_t zeros = ClosingZeros(text);
     return zeros >= 15 - whole ? whole : 16 - zeros;
 }
