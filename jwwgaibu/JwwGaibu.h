@@ -288,15 +288,31 @@ class TJGdata {
     // hold no control character (AppendWithoutControls for free texts).
     template <typename Write>
     void SendLine(Write write) {
+        t_Mem.StoreWith(NextLineSlot(), write);
+    }
+    // The same for a line of at most maxBytes that write(char* at) writes in
+    // place and returns the end of, as TJwwLineQueue::StoreBytes has it.
+    template <typename Write>
+    void SendBytes(size_t maxBytes, Write write) {
+        t_Mem.StoreBytes(NextLineSlot(), maxBytes, write);
+    }
+    // Counts one more line and reserves slots a thousand at a time; returns
+    // the new line's index.
+    size_t NextLineSlot() {
         ++t_MemN;
         if (t_MemN % 1000 == 1) t_Mem.resize(static_cast<size_t>(t_MemN) + 999);
-        t_Mem.StoreWith(static_cast<size_t>(t_MemN) - 1, write);
+        return static_cast<size_t>(t_MemN) - 1;
     }
     // keyword (ending in its blank, or empty) followed by the values in
     // FloatStr's form, one blank between two.
-    void SendValues(std::string_view keyword, std::initializer_list<double> values);
+    void SendValues(TJwwKeyword keyword, std::initializer_list<double> values);
     // keyword followed by a whole number in IntStr's form.
-    void SendInt(std::string_view keyword, int32_t value);
+    void SendInt(TJwwKeyword keyword, int32_t value);
+    // keyword followed by the values and a whole number, one blank between two.
+    void SendValuesThenInt(TJwwKeyword keyword, std::initializer_list<double> values, int32_t last);
+    // keyword followed by a whole number in upper-case hexadecimal (a negative
+    // value as its 32-bit two's complement).
+    void SendHex(TJwwKeyword keyword, int32_t value);
     int32_t GetColNo(int32_t col) const;
     // What S_Mjs and A_Mjs do first: the host colour for mode 1, and for a kind
     // outside 0-10 the file's first kind (with its free size when that is 0).

@@ -2,7 +2,6 @@
 #include "line_queue.h"
 
 #include <algorithm>
-#include <iterator>
 
 #include "MyFunc.h"
 #include "platform/os.h"
@@ -12,13 +11,28 @@ void TJwwLineQueue::resize(size_t slots) {
     if (count_ > slots) MakeRoomAt(slots);  // cut what no slot holds any more
 }
 
-std::string& TJwwLineQueue::OpenChunk() {
-    // Room is left for a line of any usual length, so a chunk rarely grows.
-    const size_t roomForALine = std::min<size_t>(4096, chunkBytes_ / 2);
-    if (chunks_.empty() || chunks_.back().size() + roomForALine > chunkBytes_) {
-        chunks_.emplace_back().reserve(chunkBytes_);
+void TJwwLineQueue::OpenChunk(size_t room) {
+    if (!chunks_.empty()) {
+        if (end_ == LastBytes()) {
+            chunks_.pop_back();  // an empty chunk too small for the line
+        } else {
+            chunks_.back().size = static_cast<size_t>(end_ - LastBytes());
+        }
     }
-    return chunks_.back();
+    // Room is left for a line of any usual length, so a line rarely needs a
+    // chunk of its own size.
+    const size_t roomForALine = std::min<size_t>(4096, chunkBytes_ / 2);
+    const size_t capacity = std::max(chunkBytes_, room + roomForALine);
+    Chunk& chunk = chunks_.emplace_back();
+    chunk.bytes = std::make_unique_for_overwrite<char[]>(capacity);
+    chunk.capacity = capacity;
+    end_ = chunk.bytes.get();
+    limit_ = end_ + capacity;
+}
+
+void TJwwLineQueue::CutLastChunk(size_t offset) {
+    end_ = LastBytes() + offset;
+    limit_ = LastBytes() + chunks_.back().capacity;
 }
 
 TJwwLineQueue::Place TJwwLineQueue::LineStart(size_t i) const {
@@ -26,8 +40,9 @@ TJwwLineQueue::Place TJwwLineQueue::LineStart(size_t i) const {
     Place place = mark == 0 ? Place{} : marks_[mark - 1];
     for (size_t k = mark * kLinesPerMark; k < i; ++k) {
         // A line that ended its chunk is followed by the first of the next.
-        while (place.offset == chunks_[place.chunk].size()) place = {place.chunk + 1, 0};
-        place.offset = chunks_[place.chunk].find('\n', place.offset) + 1;
+        while (place.offset == ChunkSize(place.chunk)) place = {place.chunk + 1, 0};
+        const std::string_view chunk(chunks_[place.chunk].bytes.get(), ChunkSize(place.chunk));
+        place.offset = chunk.find('\n', place.offset) + 1;
     }
     return place;
 }
@@ -36,7 +51,7 @@ bool TJwwLineQueue::MakeRoomAt(size_t index) {
     if (index < count_) {
         const Place start = LineStart(index);
         chunks_.resize(start.chunk + 1);
-        chunks_.back().resize(start.offset);
+        CutLastChunk(start.offset);
         count_ = index;
         marks_.resize(index / kLinesPerMark);
     }
@@ -53,36 +68,35 @@ void AppendWithoutControls(std::string& out, std::u16string_view text) {
     }
 }
 
-void AppendValues(std::string& out, std::initializer_list<double> values) {
-    // Written to a buffer on the stack first: one append per command rather
-    // than one per value.
-    char buf[8 * (kFloatStrMax + 1)];
-    char* p = buf;
-    bool first = true;
+char* WriteValues(char* out, std::initializer_list<double> values) {
+    if (values.size() == 0) return out;
     for (double v : values) {
-        if (p + kFloatStrMax + 1 > std::end(buf)) {
-            out.append(buf, p);
-            p = buf;
-        }
-        if (!first) *p++ = ' ';
-        p = WriteFloatStr(p, v);
-        first = false;
+        out = WriteFloatStr(out, v);
+        *out++ = ' ';
     }
-    out.append(buf, p);
+    return out - 1;  // no blank after the last
+}
+
+void AppendValues(std::string& out, std::initializer_list<double> values) {
+    const size_t size = out.size();
+    out.resize(size + ValuesRoom(values.size()));
+    out.resize(static_cast<size_t>(WriteValues(out.data() + size, values) - out.data()));
 }
 
 std::u16string TJwwLineQueue::operator[](size_t i) const {
     if (i >= count_) return {};
     Place start = LineStart(i);
-    while (start.offset == chunks_[start.chunk].size()) start = {start.chunk + 1, 0};
-    const std::string& chunk = chunks_[start.chunk];
+    while (start.offset == ChunkSize(start.chunk)) start = {start.chunk + 1, 0};
+    const std::string_view chunk(chunks_[start.chunk].bytes.get(), ChunkSize(start.chunk));
     const size_t end = chunk.find('\r', start.offset);  // the line's own CR LF
-    return platform::DecodeUtf8(std::string_view(chunk).substr(start.offset, end - start.offset));
+    return platform::DecodeUtf8(chunk.substr(start.offset, end - start.offset));
 }
 
 void TJwwLineQueue::clear() {
-    std::vector<std::string>().swap(chunks_);
+    std::vector<Chunk>().swap(chunks_);
     std::vector<Place>().swap(marks_);
+    std::string().swap(scratch_);
+    end_ = limit_ = nullptr;
     count_ = 0;
     slots_ = 0;
 }

@@ -6,10 +6,14 @@
 #pragma once
 
 #include <algorithm>
+#include <cstring>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "MyFunc.h"
 
 // text appended to out in UTF-8 without its control characters (below
 // U+0020): a line end or another control inside a free text (a text, a font
@@ -18,6 +22,33 @@
 void AppendWithoutControls(std::string& out, std::u16string_view text);
 // The values of a command in FloatStr's form, one blank between two.
 void AppendValues(std::string& out, std::initializer_list<double> values);
+// The same written at out, which has room for ValuesRoom(values.size())
+// bytes; returns the end of what was written.
+char* WriteValues(char* out, std::initializer_list<double> values);
+constexpr size_t ValuesRoom(size_t count) {
+    return count * (kFloatStrMax + 1);
+}
+
+// The keyword that opens a command line ("lc", "ci ", or none), at most eight
+// bytes, copied as one word: the bytes after it are overwritten by the rest
+// of the line or lie within the line's overshoot.
+class TJwwKeyword {
+  public:
+    template <size_t N>
+    consteval TJwwKeyword(const char (&text)[N]) : size_(N - 1) {
+        static_assert(N - 1 <= sizeof bytes_, "a keyword fits in one word");
+        for (size_t k = 0; k + 1 < N; ++k) bytes_[k] = text[k];
+    }
+    size_t size() const { return size_; }
+    char* WriteTo(char* out) const {
+        std::memcpy(out, bytes_, sizeof bytes_);
+        return out + size_;
+    }
+
+  private:
+    char bytes_[8] = {};
+    size_t size_;
+};
 
 class TJwwLineQueue {
   public:
@@ -30,17 +61,41 @@ class TJwwLineQueue {
     bool empty() const { return slots_ == 0; }
     void resize(size_t slots);
 
-    // Stores line number index as the UTF-8 bytes that write(buffer) appends
-    // to the queue's own buffer, so that a command line is built in place.
+    // Bytes a writer of StoreBytes may store past the end it returns (a word
+    // stored whole when only part of it is kept), beyond its maxBytes.
+    static constexpr size_t kOvershoot = 8;
+
+    // Stores line number index as the UTF-8 bytes that write(char* at) puts at
+    // `at` and after, at most maxBytes of them, returning where they end; it
+    // may store up to kOvershoot bytes more, which the next line overwrites.
     // Lines from index on that an earlier count held are dropped first, so the
-    // queue always agrees with the count it is given.
+    // queue always agrees with the count it is given. The line is written in
+    // place, its room checked once: this is the path of every command line.
+    template <typename Write>
+    void StoreBytes(size_t index, size_t maxBytes, Write write) {
+        if (index != count_ || index >= slots_) [[unlikely]] {
+            if (!MakeRoomAt(index)) return;
+        }
+        const size_t room = maxBytes + kLineEnd.size() + kOvershoot;
+        if (room > static_cast<size_t>(limit_ - end_)) [[unlikely]]
+            OpenChunk(room);
+        char* const lineEnd = write(end_);
+        std::memcpy(lineEnd, kLineEnd.data(), kLineEnd.size());
+        end_ = lineEnd + kLineEnd.size();
+        if (++count_ % kLinesPerMark == 0) [[unlikely]] {
+            marks_.push_back({chunks_.size() - 1, static_cast<size_t>(end_ - LastBytes())});
+        }
+    }
+
+    // The same for a line that write(std::string&) appends to a string.
     template <typename Write>
     void StoreWith(size_t index, Write write) {
-        if (!MakeRoomAt(index)) return;
-        std::string& chunk = OpenChunk();
-        write(chunk);
-        chunk += "\r\n";
-        if (++count_ % kLinesPerMark == 0) marks_.push_back({chunks_.size() - 1, chunk.size()});
+        scratch_.clear();
+        write(scratch_);
+        StoreBytes(index, scratch_.size(), [&](char* at) {
+            std::memcpy(at, scratch_.data(), scratch_.size());
+            return at + scratch_.size();
+        });
     }
 
     // Line i as queued; the empty text for a slot that holds none.
@@ -53,8 +108,8 @@ class TJwwLineQueue {
     bool ForEachPiece(size_t n, Sink sink) const {
         const Place end = LineStart(std::min(n, count_));
         for (size_t c = 0; c < chunks_.size() && c <= end.chunk; ++c) {
-            const std::string_view piece(chunks_[c].data(),
-                                         c == end.chunk ? end.offset : chunks_[c].size());
+            const std::string_view piece(chunks_[c].bytes.get(),
+                                         c == end.chunk ? end.offset : ChunkSize(c));
             if (!piece.empty() && !sink(piece)) return false;
         }
         return true;
@@ -64,15 +119,30 @@ class TJwwLineQueue {
     void clear();
 
   private:
+    static constexpr std::string_view kLineEnd = "\r\n";
+
     // A place in the queue: a chunk and an offset in it.
     struct Place {
         size_t chunk = 0;
         size_t offset = 0;
     };
+    // A buffer of whole lines. The last chunk's size is end_, kept apart so
+    // that storing a line touches no more than the two pointers.
+    struct Chunk {
+        std::unique_ptr<char[]> bytes;
+        size_t capacity = 0;
+        size_t size = 0;  // for every chunk but the last
+    };
 
-    // The chunk the next line goes to: the last one, or a new one once that
-    // is full. Lines never straddle two chunks.
-    std::string& OpenChunk();
+    char* LastBytes() const { return chunks_.back().bytes.get(); }
+    size_t ChunkSize(size_t c) const {
+        return c + 1 == chunks_.size() ? static_cast<size_t>(end_ - LastBytes()) : chunks_[c].size;
+    }
+    // Starts a new chunk with room for at least `room` bytes. Lines never
+    // straddle two chunks.
+    void OpenChunk(size_t room);
+    // Cuts the last chunk back to `offset` bytes.
+    void CutLastChunk(size_t offset);
     // Drops the lines from index on; false when index cannot be stored (a gap
     // before it, or no slot reserved for it).
     bool MakeRoomAt(size_t index);
@@ -85,8 +155,11 @@ class TJwwLineQueue {
     static constexpr size_t kChunkBytes = size_t{1} << 20;
     static constexpr size_t kLinesPerMark = 64;
     size_t chunkBytes_;
-    std::vector<std::string> chunks_;
+    std::vector<Chunk> chunks_;
+    char* end_ = nullptr;       // where the next line goes, in the last chunk
+    char* limit_ = nullptr;     // the end of the last chunk's buffer
     size_t count_ = 0;          // lines stored
     std::vector<Place> marks_;  // marks_[k]: where line (k + 1) * 64 begins
     size_t slots_ = 0;
+    std::string scratch_;  // the line of StoreWith
 };

@@ -1,6 +1,5 @@
 // Attribute commands: each is queued only when its value differs from the one
 // last sent or its must-send flag is set, so runs of equal attributes cost one line.
-#include <charconv>
 #include <cstdint>
 
 #include "JwwGaibu.h"
@@ -8,16 +7,6 @@
 #include "entity_rules.h"
 
 using namespace jww;
-
-namespace {
-// Layer group and layer numbers go out in upper-case hexadecimal; a negative
-// value as its 32-bit two's complement.
-void AppendHex(std::string& out, int value) {
-    char buf[16];
-    const auto r = std::to_chars(buf, buf + sizeof buf, static_cast<uint32_t>(value), 16);
-    for (const char* p = buf; p != r.ptr; ++p) out += *p >= 'a' ? *p - 'a' + 'A' : *p;
-}
-}  // namespace
 
 int32_t TJGdata::GetColNo(int col) const {
     if (col <= 0) return CurCol;
@@ -34,10 +23,7 @@ int32_t TJGdata::GetLtpNo(int ltp) const {
 
 void TJGdata::S_LGrp(int lgrp) {
     if (!w_FlgLGrp && lgrp == w_LGrp) return;
-    SendLine([&](std::string& out) {
-        out += "lg";
-        AppendHex(out, lgrp);
-    });
+    SendHex("lg", lgrp);
     w_LGrp = lgrp;
     w_FlgLGrp = false;
     w_FlgLay = true;  // a layer group command is always followed by a layer command
@@ -45,10 +31,7 @@ void TJGdata::S_LGrp(int lgrp) {
 
 void TJGdata::S_Lay(int lay) {
     if (!w_FlgLay && lay == w_Lay) return;
-    SendLine([&](std::string& out) {
-        out += "ly";
-        AppendHex(out, lay);
-    });
+    SendHex("ly", lay);
     w_Lay = lay;
     w_FlgLay = false;
 }

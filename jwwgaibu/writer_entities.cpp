@@ -52,12 +52,7 @@ void TJGdata::S_Ten(double x, double y) {
 void TJGdata::S_Mark(double x, double y, double bai, double ang, int cod) {
     cod = NormalisedMarkCode(cod);
     bai = NormalisedMarkScale(bai);
-    SendLine([&](std::string& out) {
-        out += "pt ";
-        AppendValues(out, {x, y, bai, ang});
-        out += ' ';
-        AppendIntStr(out, cod);
-    });
+    SendValuesThenInt("pt ", {x, y, bai, ang}, cod);
 }
 
 void TJGdata::S_Circle(double x, double y, double r) {
@@ -117,23 +112,13 @@ void TJGdata::S_Solid4(double x1, double y1, double x2, double y2, double x3, do
 void TJGdata::S_SolidC(double x, double y, double r, double h, double ka, double sa, double da,
                        int cod) {
     if (!SolidCValid(r, h, cod)) return;
-    SendLine([&](std::string& out) {
-        out += "sc ";
-        AppendValues(out, {x, y, r, h, ka, sa, da});
-        out += ' ';
-        AppendIntStr(out, cod);
-    });
+    SendValuesThenInt("sc ", {x, y, r, h, ka, sa, da}, cod);
 }
 
 void TJGdata::S_SolidD(double x, double y, double r, double h, double ka, double sa, double da,
                        int cod) {
     if (!SolidDValid(r, h, cod)) return;
-    SendLine([&](std::string& out) {
-        out += "se ";
-        AppendValues(out, {x, y, r, h, ka, sa, da});
-        out += ' ';
-        AppendIntStr(out, cod);
-    });
+    SendValuesThenInt("se ", {x, y, r, h, ka, sa, da}, cod);
 }
 
 void TJGdata::S_SolidO(double x, double y, double r, double h, double ka, double sa, double da,

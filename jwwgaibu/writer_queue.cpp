@@ -2,6 +2,7 @@
 // straight into the queue (SendLine; SendMem for a line given as UTF-16), and
 // SaveTempFile writes the whole queue in one go.
 #include <algorithm>
+#include <charconv>
 
 #include "JwwGaibu.h"
 #include "MyFunc.h"
@@ -10,6 +11,12 @@
 namespace {
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 constexpr std::string_view kEmptyQueue = "hq\r\n";
+constexpr size_t kIntRoom = 11;  // "-2147483648"
+constexpr size_t kHexRoom = 8;   // "FFFFFFFF"
+
+char* WriteInt(char* out, int32_t value) {
+    return std::to_chars(out, out + kIntRoom, value).ptr;
+}
 
 // Hands the first n lines of the queue to sink as the command file's bytes,
 // piece by piece: the mark and the lines as they are for UTF-8, else each
@@ -31,17 +38,32 @@ void TJGdata::SendMem(const std::u16string& s) {
     SendLine([&](std::string& out) { AppendWithoutControls(out, s); });
 }
 
-void TJGdata::SendValues(std::string_view keyword, std::initializer_list<double> values) {
-    SendLine([&](std::string& out) {
-        out += keyword;
-        AppendValues(out, values);
+void TJGdata::SendValues(TJwwKeyword keyword, std::initializer_list<double> values) {
+    SendBytes(keyword.size() + ValuesRoom(values.size()),
+              [&](char* at) { return WriteValues(keyword.WriteTo(at), values); });
+}
+
+void TJGdata::SendInt(TJwwKeyword keyword, int32_t value) {
+    SendBytes(keyword.size() + kIntRoom,
+              [&](char* at) { return WriteInt(keyword.WriteTo(at), value); });
+}
+
+void TJGdata::SendValuesThenInt(TJwwKeyword keyword, std::initializer_list<double> values,
+                                int32_t last) {
+    SendBytes(keyword.size() + ValuesRoom(values.size()) + 1 + kIntRoom, [&](char* at) {
+        char* p = WriteValues(keyword.WriteTo(at), values);
+        *p++ = ' ';
+        return WriteInt(p, last);
     });
 }
 
-void TJGdata::SendInt(std::string_view keyword, int32_t value) {
-    SendLine([&](std::string& out) {
-        out += keyword;
-        AppendIntStr(out, value);
+void TJGdata::SendHex(TJwwKeyword keyword, int32_t value) {
+    SendBytes(keyword.size() + kHexRoom, [&](char* at) {
+        char* const digits = keyword.WriteTo(at);
+        char* const end =
+            std::to_chars(digits, digits + kHexRoom, static_cast<uint32_t>(value), 16).ptr;
+        std::transform(digits, end, digits, [](char c) { return c >= 'a' ? c - 'a' + 'A' : c; });
+        return end;
     });
 }
 

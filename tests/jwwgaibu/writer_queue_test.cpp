@@ -2,7 +2,9 @@
 // control characters kept out of lines, and failures that leave no file.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
+#include <string>
 
 #include "MyFunc.h"
 #include "line_queue.h"
@@ -100,6 +102,41 @@ TEST(LineQueue, CutsAtEveryLineKeepThePiecesWhole) {
             EXPECT_EQ(platform::ToUtf8(queue[keep - 1]), line(keep - 1)) << keep;
         }
         EXPECT_EQ(queue[keep + 1], u"") << keep;
+    }
+}
+
+TEST(LineQueue, LinesWrittenInPlaceOfAnyLength) {
+    // Lines longer than a chunk get a chunk of their own size, and the bytes
+    // a writer may store past its end are overwritten by the next line; cuts
+    // after either keep the lines before them whole.
+    const auto line = [](size_t i) {
+        const size_t lengths[] = {0, 1, 7, 30, 63, 64, 65, 200};
+        return std::string(lengths[i % 8], static_cast<char>('a' + i % 26));
+    };
+    constexpr size_t kLines = 40;
+    for (size_t keep : {size_t{0}, size_t{5}, size_t{6}, size_t{7}, size_t{8}, size_t{39}}) {
+        TJwwLineQueue queue(64);
+        queue.resize(kLines + 1);
+        const auto store = [&](size_t i, const std::string& text) {
+            queue.StoreBytes(i, text.size(), [&](char* at) {
+                std::memcpy(at, text.data(), text.size());
+                std::memset(at + text.size(), '#', TJwwLineQueue::kOvershoot);
+                return at + text.size();
+            });
+        };
+        for (size_t i = 0; i < kLines; ++i) store(i, line(i));
+        store(keep, "cut");
+        std::string expected;
+        for (size_t i = 0; i < keep; ++i) expected.append(line(i)).append("\r\n");
+        expected.append("cut\r\n");
+        std::string joined;
+        ASSERT_TRUE(queue.ForEachPiece(kLines + 1, [&](std::string_view piece) {
+            EXPECT_TRUE(piece.ends_with("\r\n")) << keep;
+            joined += piece;
+            return true;
+        }));
+        ASSERT_EQ(joined, expected) << keep;
+        for (size_t i = 0; i < keep; ++i) EXPECT_EQ(platform::ToUtf8(queue[i]), line(i)) << i;
     }
 }
 
