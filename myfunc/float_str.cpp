@@ -73,7 +73,7 @@ char* WriteFloatStr(char* out, double x) {
     // The minus is written always and kept only for a negative value.
     *out = '-';
     char* p = out + static_cast<size_t>(std::signbit(x));
-    const auto [digits, exponent] = RoundedDigits(std::fabs(x), 15);
+    const auto [digits, exponent] = RoundedDigitsOf<15>(std::fabs(x));
     const FifteenDigitText text = FifteenDigits(digits);
     if (exponent >= 0 && exponent <= 14) {  // ddd.ddd
         return p + WritePointed(p, text, static_cast<size_t>(exponent) + 1);
