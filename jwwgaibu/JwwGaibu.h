@@ -53,10 +53,23 @@ class TJGdata {
     std::string CommandFileBytes() const;
 
     // ---- attribute commands --------------------------------------------------
-    void S_LGrp(int32_t lgrp);
-    void S_Lay(int32_t lay);
-    void S_Col(int32_t col, int32_t mode);
-    void S_Ltp(int32_t ltp, int32_t mode);
+    // Each queues its line only when the value differs from the one last sent
+    // or its must-send flag is set. The re-emission asks the first ones for
+    // every entity and mostly finds nothing to send, so that test is inline.
+    void S_LGrp(int32_t lgrp) {
+        if (w_FlgLGrp || lgrp != w_LGrp) SendLGrp(lgrp);
+    }
+    void S_Lay(int32_t lay) {
+        if (w_FlgLay || lay != w_Lay) SendLay(lay);
+    }
+    void S_Col(int32_t col, int32_t mode) {
+        if (mode == 1) col = GetColNo(col);
+        if (w_FlgCol || col != w_Col) SendCol(col);
+    }
+    void S_Ltp(int32_t ltp, int32_t mode) {
+        if (mode == 1) ltp = GetLtpNo(ltp);
+        if (w_FlgLtp || ltp != w_Ltp) SendLtp(ltp);
+    }
     void S_Wid(int32_t wid);
     void S_Mjs(int32_t mjs, double mw, double mh, double md, int32_t col, int32_t mode);
     void S_Mbs(int32_t mbs);
@@ -64,7 +77,9 @@ class TJGdata {
     void S_PCol(int32_t col, int32_t mode);
     void S_SCol(int32_t col);
     void S_SColRGB(int32_t r, int32_t g, int32_t b);
-    void S_Attr(int32_t att);
+    void S_Attr(int32_t att) {
+        if ((att & kAttrBits) != 0) SendAttr(att);
+    }
     void S_Attr(bool at1, bool at2, bool at3, bool at4, bool at5);
     void S_Attr(int32_t at1, int32_t at2, int32_t at3, int32_t at4, int32_t at5);
     void S_Area();
@@ -313,6 +328,15 @@ class TJGdata {
     // keyword followed by a whole number in upper-case hexadecimal (a negative
     // value as its 32-bit two's complement).
     void SendHex(TJwwKeyword keyword, int32_t value);
+    // The lines of the attribute commands once their value was found changed,
+    // and the state that records them.
+    void SendLGrp(int32_t lgrp);
+    void SendLay(int32_t lay);
+    void SendCol(int32_t col);
+    void SendLtp(int32_t ltp);
+    // The lines "z1" to "z5" of the attribute bits (1, 2, 4, 8, 16) in att.
+    void SendAttr(int32_t att);
+    static constexpr int32_t kAttrBits = 31;
     int32_t GetColNo(int32_t col) const;
     // What S_Mjs and A_Mjs do first: the host colour for mode 1, and for a kind
     // outside 0-10 the file's first kind (with its free size when that is 0).

@@ -21,33 +21,27 @@ int32_t TJGdata::GetLtpNo(int ltp) const {
     return ltp + 12;
 }
 
-void TJGdata::S_LGrp(int lgrp) {
-    if (!w_FlgLGrp && lgrp == w_LGrp) return;
+void TJGdata::SendLGrp(int lgrp) {
     SendHex("lg", lgrp);
     w_LGrp = lgrp;
     w_FlgLGrp = false;
     w_FlgLay = true;  // a layer group command is always followed by a layer command
 }
 
-void TJGdata::S_Lay(int lay) {
-    if (!w_FlgLay && lay == w_Lay) return;
+void TJGdata::SendLay(int lay) {
     SendHex("ly", lay);
     w_Lay = lay;
     w_FlgLay = false;
 }
 
-void TJGdata::S_Col(int col, int mode) {
-    if (mode == 1) col = GetColNo(col);
-    if (!w_FlgCol && col == w_Col) return;
+void TJGdata::SendCol(int col) {
     SendInt("lc", col);
     w_Col = col;
     w_FlgCol = false;
     w_FlgSCol = false;
 }
 
-void TJGdata::S_Ltp(int ltp, int mode) {
-    if (mode == 1) ltp = GetLtpNo(ltp);
-    if (!w_FlgLtp && ltp == w_Ltp) return;
+void TJGdata::SendLtp(int ltp) {
     SendInt("lt", ltp);
     w_Ltp = ltp;
     w_FlgLtp = false;
@@ -146,7 +140,7 @@ void TJGdata::S_SColRGB(int r, int g, int b) {
     w_FlgSCol = false;
 }
 
-void TJGdata::S_Attr(int att) {
+void TJGdata::SendAttr(int att) {
     S_Attr((att & 1) != 0, (att & 2) != 0, (att & 4) != 0, (att & 8) != 0, (att & 16) != 0);
 }
 
