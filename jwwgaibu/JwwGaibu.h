@@ -325,6 +325,10 @@ class TJGdata {
     void SendInt(TJwwKeyword keyword, int32_t value);
     // keyword followed by the values and a whole number, one blank between two.
     void SendValuesThenInt(TJwwKeyword keyword, std::initializer_list<double> values, int32_t last);
+    // A text command: the text keyword (ASCII), a blank, the values, a blank,
+    // a double quote and the text without its control characters.
+    void SendValuesThenText(std::u16string_view keyword, std::initializer_list<double> values,
+                            std::u16string_view text);
     // keyword followed by a whole number in upper-case hexadecimal (a negative
     // value as its 32-bit two's complement).
     void SendHex(TJwwKeyword keyword, int32_t value);

@@ -68,6 +68,21 @@ void AppendWithoutControls(std::string& out, std::u16string_view text) {
     }
 }
 
+char* WriteWithoutControls(char* out, std::u16string_view text) {
+    // Texts are mostly ASCII (a dimension figure, a unit), which goes byte for
+    // byte; from the first other character on, the string form takes over.
+    size_t i = 0;
+    for (; i < text.size() && text[i] < 0x80; ++i) {
+        *out = static_cast<char>(text[i]);
+        out += text[i] >= 0x20;  // a control character is overwritten by the next
+    }
+    if (i == text.size()) return out;
+    std::string rest;
+    AppendWithoutControls(rest, text.substr(i));
+    std::memcpy(out, rest.data(), rest.size());
+    return out + rest.size();
+}
+
 char* WriteValues(char* out, std::initializer_list<double> values) {
     if (values.size() == 0) return out;
     for (double v : values) {

@@ -20,6 +20,12 @@
 // name, a comment) would end the command early and let the rest of the text be
 // read by the host as a command of its own.
 void AppendWithoutControls(std::string& out, std::u16string_view text);
+// The same written at out, which has room for TextRoom(text.size()) bytes;
+// returns the end of what was written.
+char* WriteWithoutControls(char* out, std::u16string_view text);
+constexpr size_t TextRoom(size_t units) {
+    return 3 * units;  // no UTF-16 unit takes more than three bytes in UTF-8
+}
 // The values of a command in FloatStr's form, one blank between two.
 void AppendValues(std::string& out, std::initializer_list<double> values);
 // The same written at out, which has room for ValuesRoom(values.size())

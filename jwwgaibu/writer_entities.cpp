@@ -67,13 +67,7 @@ void TJGdata::S_Arc(double x, double y, double r, double sa, double ea, double h
 
 void TJGdata::S_Text(int no, double x1, double y1, double x2, double y2, const std::u16string& m) {
     if ((x2 == 0 && y2 == 0) || IsBlankText(m)) return;
-    SendLine([&](std::string& out) {
-        platform::AppendUtf8(out, TextKeyword(no));
-        out += ' ';
-        AppendValues(out, {x1, y1, x2, y2});
-        out += " \"";
-        AppendWithoutControls(out, m);
-    });
+    SendValuesThenText(TextKeyword(no), {x1, y1, x2, y2}, m);
 }
 
 void TJGdata::S_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, double ty1,
@@ -82,12 +76,7 @@ void TJGdata::S_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, 
     const std::u16string figure = DimFigure(lx1, ly1, lx2, ly2, m);
     SendValues("msg", {});
     SendValues("", {lx1, ly1, lx2, ly2});
-    SendLine([&](std::string& out) {
-        out += "cs ";
-        AppendValues(out, {tx1, ty1, tx2, ty2});
-        out += " \"";
-        AppendWithoutControls(out, figure);
-    });
+    SendValuesThenText(u"cs", {tx1, ty1, tx2, ty2}, figure);
 }
 
 void TJGdata::S_Solid2(double x1, double y1, double x2, double y2) {

@@ -3,6 +3,7 @@
 // SaveTempFile writes the whole queue in one go.
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 
 #include "JwwGaibu.h"
 #include "MyFunc.h"
@@ -55,6 +56,18 @@ void TJGdata::SendValuesThenInt(TJwwKeyword keyword, std::initializer_list<doubl
         *p++ = ' ';
         return WriteInt(p, last);
     });
+}
+
+void TJGdata::SendValuesThenText(std::u16string_view keyword, std::initializer_list<double> values,
+                                 std::u16string_view text) {
+    SendBytes(TextRoom(keyword.size()) + 1 + ValuesRoom(values.size()) + 2 + TextRoom(text.size()),
+              [&](char* at) {
+                  char* p = WriteWithoutControls(at, keyword);
+                  *p++ = ' ';
+                  p = WriteValues(p, values);
+                  std::memcpy(p, " \"", 2);
+                  return WriteWithoutControls(p + 2, text);
+              });
 }
 
 void TJGdata::SendHex(TJwwKeyword keyword, int32_t value) {

@@ -148,6 +148,29 @@ TEST(SendMem, ControlCharactersCannotSplitALine) {
     EXPECT_EQ(jg.Queue(), (Lines{u"ch 0 0 1 1 \"abchqx", u"h#notelg0"}));
 }
 
+TEST(SendMem, TextsWrittenInPlaceAsTheirStringForm) {
+    // Text lines are written straight into the queue, ASCII byte for byte and
+    // the rest by the string form; both must drop the same control characters
+    // and encode the same bytes.
+    const std::u16string texts[] = {
+        u"58.89m",
+        u"\x01\x1F ab\tc\x7F",
+        u"寸法\r\n1,234.5mm",
+        u"a\x02寸\x03b",
+        u"\U0001F600 and a lone \xD800 half \xDC00",
+        u"①\x1Fend",
+    };
+    for (const std::u16string& text : texts) {
+        WriterProbe jg;
+        jg.S_Text(0, 1.5, -2, 1, 0, text);
+        std::string expected = "ch 1.5 -2 1 0 \"";
+        AppendWithoutControls(expected, text);
+        jg.MojiCode = true;
+        EXPECT_EQ(jg.CommandFileBytes(), "\xEF\xBB\xBF" + expected + "\r\n")
+            << platform::ToUtf8(text);
+    }
+}
+
 TEST(S_Comment, QueuesAlways) {
     WriterProbe jg;
     jg.S_Comment(u"abc");
