@@ -8,6 +8,7 @@
 #include "JwwGaibu.h"
 #include "MyFunc.h"
 #include "platform/os.h"
+#include "platform/word_scan.h"
 
 namespace {
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
@@ -28,7 +29,14 @@ bool EmitCommandFile(const TJwwLineQueue& queue, size_t n, bool utf8, Sink sink)
     if (utf8 && !sink(kUtf8Mark)) return false;
     const bool all = queue.ForEachPiece(n, [&](std::string_view piece) {
         any = true;
-        return utf8 ? sink(piece) : sink(platform::Utf8ToAnsi(piece));
+        if (utf8) return sink(piece);
+        // ASCII is the same in the code page, and the command list is ASCII
+        // nearly all through: the piece goes as it is up to its first other
+        // byte, and only the rest is converted.
+        const size_t ascii = platform::words::FirstHighByte(
+            reinterpret_cast<const unsigned char*>(piece.data()), 0, piece.size());
+        if (ascii > 0 && !sink(piece.substr(0, ascii))) return false;
+        return ascii == piece.size() || sink(platform::Utf8ToAnsi(piece.substr(ascii)));
     });
     if (!all) return false;
     return any || sink(kEmptyQueue);
