@@ -34,15 +34,21 @@ void WriteDigits(char* out, uint64_t v, int count);
 // chain of arithmetic and never pass through memory: a wider load of digits
 // stored a pair at a time would have to wait for the stores to retire.
 inline uint64_t EightDigits(uint32_t v) {
+    // Each step puts the quotient q of a lane's value x in the low half of the
+    // lane and the remainder x - q * d in the high half, by one multiplication:
+    // (x << half) + q * (1 - (d << half)) = ((x - q * d) << half) + q, lane by
+    // lane: no lane's result is negative or overflows it, so the wrap-around
+    // of the unsigned product cancels in the sum.
     // Two groups of four digits in 32-bit lanes, the first group in the low one.
-    uint64_t x = v / 10000 | uint64_t{v % 10000} << 32;
+    const uint64_t q4 = v / 10000;
+    uint64_t x = (uint64_t{v} << 32) + q4 * (1 - (uint64_t{10000} << 32));
     // Below 10^4, x * 10486 >> 20 is x / 100, and the products stay in their
     // lanes; the bits that the shift brings down from the lane above are masked off.
-    uint64_t high = (x * 10486 >> 20) & 0x0000007F0000007F;
-    x = high | (x - high * 100) << 16;
+    const uint64_t q2 = (x * 10486 >> 20) & 0x0000007F0000007F;
+    x = (x << 16) + q2 * (1 - (uint64_t{100} << 16));
     // Below 100, x * 103 >> 10 is x / 10, within 16-bit lanes the same way.
-    high = (x * 103 >> 10) & 0x000F000F000F000F;
-    x = high | (x - high * 10) << 8;
+    const uint64_t q1 = (x * 103 >> 10) & 0x000F000F000F000F;
+    x = (x << 8) + q1 * (1 - (uint64_t{10} << 8));
     return x | 0x3030303030303030;
 }
 
