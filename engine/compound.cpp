@@ -23,15 +23,16 @@ void WriteCompound(const OutputStyle& style, double v, const Format& format, std
         // A unit over twice the length holds it less than once whatever the
         // division rounds to; it is passed over without one.
         if (v < unit.divisor * 0.5) continue;
-        const long double count = v / static_cast<long double>(unit.divisor);
-        if (count < 1) continue;
-        const long double whole = Trunc(count);
+        const long double whole = WholeUnits(v, unit);
+        if (whole < 1) continue;
         AppendCount(out, Stored(whole));
         out += unit.text;
         v = Stored(v - whole * unit.divisor);
     }
-    const std::u16string rest =
-        Fixed(Stored(v / static_cast<long double>(style.last.divisor)), format);
+    // Most styles end in their rounding unit, where the division is by 1.
+    const double last =
+        style.last.divisor == 1 ? v : Stored(v / static_cast<long double>(style.last.divisor));
+    const std::u16string rest = Fixed(last, format);
     if (ShowsNonZero(rest)) {
         out += rest;
         out += style.last.text;

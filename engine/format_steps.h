@@ -45,6 +45,20 @@ inline long double Trunc(long double x) {
     return x < 0 ? -whole : whole;  // -0 for a negative fraction, as std::trunc
 }
 
+// Trunc(v / unit.divisor) for v >= 0: the whole units in v. A compound length
+// takes one such step per unit, each waiting for the last, and a division
+// waits several times as long as a multiplication; so v is multiplied by the
+// unit's reciprocal. That product and the quotient both lie within a few
+// units of the 64th bit of v / divisor, so their whole parts agree unless it
+// lies about as close to a whole number; the division decides those.
+inline long double WholeUnits(double v, const Component& unit) {
+    const long double count = v * unit.reciprocal;
+    const long double whole = Trunc(count);
+    const long double margin = count * 0x1p-58L;
+    if (count - whole > margin && count - whole < 1 - margin) return whole;
+    return Trunc(v / static_cast<long double>(unit.divisor));
+}
+
 // a × m, the length in the unit of a style.
 inline double ToUnit(double a, double m) {
     return Stored(static_cast<long double>(a) * m);

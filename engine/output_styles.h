@@ -19,8 +19,9 @@ enum class Family : unsigned char {
 };
 
 struct Component {
-    double divisor = 0;        // rounding units in one of this unit
-    std::u16string_view text;  // after a leading count: the unit and a blank; last: the suffix
+    double divisor = 0;          // rounding units in one of this unit
+    std::u16string_view text;    // after a leading count: the unit and a blank; last: the suffix
+    long double reciprocal = 0;  // 1 / divisor, for counting whole units (leading units only)
 };
 
 struct OutputStyle {
@@ -57,8 +58,8 @@ constexpr OutputStyle Compound(std::u16string_view item, std::u16string_view rou
     const Ratio unit = UnitNamed(roundingUnit);
     OutputStyle style{.item = item, .family = Family::Compound, .multiplier = unit.PerMillimetre()};
     for (std::u16string_view separator : separators) {
-        style.leading[style.leadingCount++] = {WholeCount(UnitNamed(UnitOf(separator)), unit),
-                                               separator};
+        const double divisor = WholeCount(UnitNamed(UnitOf(separator)), unit);
+        style.leading[style.leadingCount++] = {divisor, separator, 1.0L / divisor};
     }
     style.last = {WholeCount(UnitNamed(UnitOf(suffix)), unit), suffix};
     return style;

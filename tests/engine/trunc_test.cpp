@@ -53,4 +53,32 @@ TEST(Trunc, SameAsTheLibrary) {
     }
 }
 
+// Whole units by the reciprocal against the quotient, bit for bit, for every
+// leading unit of every compound style: on random lengths, and on whole
+// multiples of the unit and the doubles next to them, where the product and
+// the quotient can fall on either side of a whole number.
+TEST(WholeUnits, SameAsTruncatingTheQuotient) {
+    std::mt19937_64 rng(5);
+    for (const engine::OutputStyle& style : engine::kOutputStyles) {
+        for (const engine::Component& unit : style.Leading()) {
+            const auto check = [&](double v) {
+                if (!(v >= 0)) return;
+                const long double expected = std::trunc(v / static_cast<long double>(unit.divisor));
+                EXPECT_TRUE(SameBits(engine::WholeUnits(v, unit), expected))
+                    << "v " << v << ", divisor " << unit.divisor;
+            };
+            for (int k = 0; k < 2000; ++k) {
+                check(std::ldexp(static_cast<double>(rng() >> 11), -53) * unit.divisor * 1000);
+                const double multiple = static_cast<double>(rng() % 100000) * unit.divisor;
+                check(multiple);
+                check(std::nextafter(multiple, 0.0));
+                check(std::nextafter(multiple, 1e300));
+                check(multiple + 0.005);
+                check(multiple - 0.005);
+            }
+            if (HasFailure()) return;
+        }
+    }
+}
+
 }  // namespace
