@@ -298,15 +298,10 @@ class TJGdata {
     // ---- writer internals (per-kind emitters of the re-emission) -------------
     // The writer may reshape these private helpers as it needs.
 
-    // Queues one command line by SendMem's growth rule, its UTF-8 bytes
-    // appended by write(std::string&) straight into the queue. The bytes must
-    // hold no control character (AppendWithoutControls for free texts).
-    template <typename Write>
-    void SendLine(Write write) {
-        t_Mem.StoreWith(NextLineSlot(), write);
-    }
-    // The same for a line of at most maxBytes that write(char* at) writes in
-    // place and returns the end of, as TJwwLineQueue::StoreBytes has it.
+    // Queues one command line by SendMem's growth rule: write(char* at) writes
+    // its UTF-8 bytes in place, at most maxBytes of them, and returns their end
+    // (TJwwLineQueue::StoreBytes). The bytes must hold no control character
+    // (WriteWithoutControls for free texts).
     template <typename Write>
     void SendBytes(size_t maxBytes, Write write) {
         t_Mem.StoreBytes(NextLineSlot(), maxBytes, write);
@@ -325,6 +320,8 @@ class TJGdata {
     void SendInt(TJwwKeyword keyword, int32_t value);
     // keyword followed by the values and a whole number, one blank between two.
     void SendValuesThenInt(TJwwKeyword keyword, std::initializer_list<double> values, int32_t last);
+    // keyword followed by a free text without its control characters.
+    void SendText(TJwwKeyword keyword, std::u16string_view text);
     // A text command: the text keyword (ASCII), a blank, the values, a blank,
     // a double quote and the text without its control characters.
     void SendValuesThenText(std::u16string_view keyword, std::initializer_list<double> values,

@@ -92,12 +92,6 @@ char* WriteValues(char* out, std::initializer_list<double> values) {
     return out - 1;  // no blank after the last
 }
 
-void AppendValues(std::string& out, std::initializer_list<double> values) {
-    const size_t size = out.size();
-    out.resize(size + ValuesRoom(values.size()));
-    out.resize(static_cast<size_t>(WriteValues(out.data() + size, values) - out.data()));
-}
-
 std::u16string TJwwLineQueue::operator[](size_t i) const {
     if (i >= count_) return {};
     Place start = LineStart(i);
@@ -110,7 +104,6 @@ std::u16string TJwwLineQueue::operator[](size_t i) const {
 void TJwwLineQueue::clear() {
     std::vector<Chunk>().swap(chunks_);
     std::vector<Place>().swap(marks_);
-    std::string().swap(scratch_);
     end_ = limit_ = nullptr;
     count_ = 0;
     slots_ = 0;

@@ -26,10 +26,9 @@ char* WriteWithoutControls(char* out, std::u16string_view text);
 constexpr size_t TextRoom(size_t units) {
     return 3 * units;  // no UTF-16 unit takes more than three bytes in UTF-8
 }
-// The values of a command in FloatStr's form, one blank between two.
-void AppendValues(std::string& out, std::initializer_list<double> values);
-// The same written at out, which has room for ValuesRoom(values.size())
-// bytes; returns the end of what was written.
+// The values of a command in FloatStr's form, one blank between two, written
+// at out, which has room for ValuesRoom(values.size()) bytes; returns the end
+// of what was written.
 char* WriteValues(char* out, std::initializer_list<double> values);
 constexpr size_t ValuesRoom(size_t count) {
     return count * (kFloatStrMax + 1);
@@ -91,17 +90,6 @@ class TJwwLineQueue {
         if (++count_ % kLinesPerMark == 0) [[unlikely]] {
             marks_.push_back({chunks_.size() - 1, static_cast<size_t>(end_ - LastBytes())});
         }
-    }
-
-    // The same for a line that write(std::string&) appends to a string.
-    template <typename Write>
-    void StoreWith(size_t index, Write write) {
-        scratch_.clear();
-        write(scratch_);
-        StoreBytes(index, scratch_.size(), [&](char* at) {
-            std::memcpy(at, scratch_.data(), scratch_.size());
-            return at + scratch_.size();
-        });
     }
 
     // Line i as queued; the empty text for a slot that holds none.
@@ -167,5 +155,4 @@ class TJwwLineQueue {
     size_t count_ = 0;          // lines stored
     std::vector<Place> marks_;  // marks_[k]: where line (k + 1) * 64 begins
     size_t slots_ = 0;
-    std::string scratch_;  // the line of StoreWith
 };

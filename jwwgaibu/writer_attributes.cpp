@@ -104,10 +104,7 @@ void TJGdata::S_Font(const std::u16string& fnt) {
     // in the font the host starts with, never in a font without a name.
     if (name.empty()) name = kDefaultFont;
     if (!w_FlgFont && name == w_Font) return;
-    SendLine([&](std::string& out) {
-        out += "cn\"$";
-        AppendWithoutControls(out, name);
-    });
+    SendText("cn\"$", name);
     w_Font = name;
     w_FlgFont = false;
 }

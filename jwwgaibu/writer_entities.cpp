@@ -3,7 +3,6 @@
 #include "JwwGaibu.h"
 #include "MyFunc.h"
 #include "entity_rules.h"
-#include "platform/os.h"
 
 using namespace jww;
 

@@ -1,5 +1,6 @@
-// The command queue and the exchange file writer: every command line is built
-// straight into the queue (SendLine; SendMem for a line given as UTF-16), and
+// The command queue and the exchange file writer: every command line is
+// written straight into the queue (SendBytes and the senders of keywords,
+// values and texts over it; SendMem for a line given as UTF-16), and
 // SaveTempFile writes the whole queue in one go.
 #include <algorithm>
 #include <charconv>
@@ -44,7 +45,12 @@ bool EmitCommandFile(const TJwwLineQueue& queue, size_t n, bool utf8, Sink sink)
 }  // namespace
 
 void TJGdata::SendMem(const std::u16string& s) {
-    SendLine([&](std::string& out) { AppendWithoutControls(out, s); });
+    SendText("", s);
+}
+
+void TJGdata::SendText(TJwwKeyword keyword, std::u16string_view text) {
+    SendBytes(keyword.size() + TextRoom(text.size()),
+              [&](char* at) { return WriteWithoutControls(keyword.WriteTo(at), text); });
 }
 
 void TJGdata::SendValues(TJwwKeyword keyword, std::initializer_list<double> values) {

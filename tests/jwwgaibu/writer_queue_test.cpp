@@ -82,10 +82,14 @@ TEST(LineQueue, CutsAtEveryLineKeepThePiecesWhole) {
     for (size_t keep = 0; keep <= kLines; ++keep) {
         TJwwLineQueue queue(64);
         queue.resize(kLines + 1);
-        for (size_t i = 0; i < kLines; ++i) {
-            queue.StoreWith(i, [&](std::string& out) { out += line(i); });
-        }
-        queue.StoreWith(keep, [](std::string& out) { out += "cut"; });
+        const auto store = [&](size_t i, const std::string& text) {
+            queue.StoreBytes(i, text.size(), [&](char* at) {
+                std::memcpy(at, text.data(), text.size());
+                return at + text.size();
+            });
+        };
+        for (size_t i = 0; i < kLines; ++i) store(i, line(i));
+        store(keep, "cut");
         std::string expected;
         for (size_t i = 0; i < keep; ++i) expected.append(line(i)).append("\r\n");
         expected.append("cut\r\n");
