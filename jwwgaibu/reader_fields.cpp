@@ -2,6 +2,7 @@
 #include "reader_fields.h"
 
 #include <algorithm>
+#include <bit>
 #include <type_traits>
 
 #include "MyFunc.h"
@@ -102,12 +103,81 @@ void TJwwFields::Split(std::span<char16_t> line) {
     count_ = SplitInPlace(line.data(), line.size(), units_);
 }
 
+namespace {
+constexpr uint64_t kEachByte = 0x0101010101010101ULL;
+constexpr uint64_t kTopBits = 0x8080808080808080ULL;
+
+// The top bit of every byte of an ASCII word that is 0, exactly: adding 0x7F
+// to a byte below 0x80 carries into its top bit unless it is 0, and never
+// into the next byte.
+constexpr uint64_t ZeroBytes(uint64_t x) {
+    return ~((x + 0x7F * kEachByte) | x) & kTopBits;
+}
+// Those top bits as one bit per byte, the first byte lowest.
+constexpr uint64_t PackTopBits(uint64_t marks) {
+    return ((marks >> 7) * 0x0102040810204080ULL) >> 56;
+}
+
+// A line of ASCII bytes whose only stops are blanks and tabs (nearly every
+// line of a selection) splits into the runs between them, found from bit
+// masks of up to 64 bytes at a time: no loop turns on a field's length.
+// Reads up to seven bytes past the line. -1 for a line with a quote, an
+// equals sign or another control character, which goes the long way.
+int32_t SplitBetweenBlanks(char* const base, size_t n,
+                           std::array<std::string_view, TJwwFields::kMaxFields>& fields) {
+    int32_t count = 0;
+    size_t runStart = 0;
+    uint64_t inRun = 0;  // the byte before the block belongs to a field
+    for (size_t block = 0; block < n; block += 64) {
+        const size_t length = std::min<size_t>(64, n - block);
+        uint64_t blanks = 0;
+        uint64_t others = 0;
+        for (size_t w = 0; w * 8 < length; ++w) {
+            const uint64_t word = Load8(base + block + 8 * w);
+            const uint64_t blank = ZeroBytes(word ^ (' ' * kEachByte));
+            // Bytes below '#' other than blanks, and equals signs; a byte past
+            // the line may be one, so those are masked off below.
+            const uint64_t stop = ~(word + (0x80 - '#') * kEachByte) & kTopBits;
+            const uint64_t other = (stop & ~blank) | ZeroBytes(word ^ ('=' * kEachByte));
+            blanks |= PackTopBits(blank) << (8 * w);
+            others |= PackTopBits(other) << (8 * w);
+        }
+        const uint64_t inLine = length == 64 ? ~0ULL : (1ULL << length) - 1;
+        if ((others & inLine) != 0) return -1;
+        const uint64_t filled = ~blanks & inLine;
+        const uint64_t after = (filled << 1) | inRun;  // the byte before is filled
+        const uint64_t starts = filled & ~after;
+        uint64_t events = starts | (blanks & inLine & after);
+        while (events != 0) {
+            const auto at = static_cast<size_t>(std::countr_zero(events));
+            if ((starts >> at) & 1) {
+                runStart = block + at;
+            } else {
+                fields[static_cast<size_t>(count++)] = {base + runStart, block + at - runStart};
+                if (count == TJwwFields::kMaxFields) return count;
+            }
+            events &= events - 1;
+        }
+        inRun = (filled >> (length - 1)) & 1;
+    }
+    if (inRun) {
+        fields[static_cast<size_t>(count++)] = {base + runStart, n - runStart};
+        return count;
+    }
+    // A blank line, or one whose last field is followed by blanks: an empty
+    // field closes it.
+    fields[static_cast<size_t>(count++)] = {base + n, 0};
+    return count;
+}
+}  // namespace
+
 void TJwwFields::Split(std::span<char> line, size_t readableAfter) {
     narrow_ = true;
     line_ = line.data();
     readableEnd_ = line.data() + line.size() + readableAfter;
     if (widened_.size() < line.size()) widened_.resize(line.size());
-    count_ = SplitInPlace(line.data(), line.size(), bytes_);
+    count_ = readableAfter >= 8 ? SplitBetweenBlanks(line.data(), line.size(), bytes_) : -1;
+    if (count_ < 0) count_ = SplitInPlace(line.data(), line.size(), bytes_);
 }
 
 std::u16string_view TJwwFields::operator[](int32_t k) const {

@@ -21,21 +21,33 @@ std::vector<std::u16string> Fields(const TJwwFields& f) {
 }
 
 // The fields of a line split as UTF-16; an ASCII line is split as bytes too,
-// as the reader splits most lines, and must give the same fields.
+// as the reader splits most lines, and must give the same fields: both with
+// room to read past the line, where lines of blanks and plain fields take the
+// word-at-a-time way (the room then holds stops and separators that must not
+// count), and without.
 std::vector<std::u16string> SplitToVector(std::u16string line) {
     const std::u16string original = line;
     TJwwFields wide;
     wide.Split(line);
     const std::vector<std::u16string> fields = Fields(wide);
     if (std::all_of(original.begin(), original.end(), [](char16_t c) { return c < 0x80; })) {
-        std::string bytes(original.begin(), original.end());
-        TJwwFields narrow;
-        narrow.Split(std::span<char>(bytes));
-        EXPECT_TRUE(narrow.Narrow());
-        EXPECT_EQ(Fields(narrow), fields) << "split as bytes: [" << U8(original) << "]";
-        EXPECT_EQ(narrow.Blank(), wide.Blank()) << "[" << U8(original) << "]";
-        for (int k = 0; k < narrow.Count(); ++k) {
-            EXPECT_EQ(std::u16string(narrow.Bytes(k).begin(), narrow.Bytes(k).end()), fields[k]);
+        for (size_t room : {size_t{0}, size_t{8}}) {
+            std::string bytes(original.begin(), original.end());
+            bytes += std::string(room, room == 0 ? ' ' : '"');
+            bytes.replace(bytes.size() - room / 2, room / 2, std::string(room / 2, ' '));
+            TJwwFields narrow;
+            narrow.Split(std::span<char>(bytes.data(), original.size()), room);
+            EXPECT_TRUE(narrow.Narrow());
+            EXPECT_EQ(narrow.Blank(), wide.Blank()) << "[" << U8(original) << "]";
+            if (Fields(narrow) != fields) {
+                ADD_FAILURE() << "split as bytes with room " << room << ": [" << U8(original)
+                              << "] gave " << Fields(narrow).size() << " fields";
+                continue;
+            }
+            for (int k = 0; k < narrow.Count(); ++k) {
+                EXPECT_EQ(std::u16string(narrow.Bytes(k).begin(), narrow.Bytes(k).end()),
+                          fields[static_cast<size_t>(k)]);
+            }
         }
     }
     return fields;
@@ -110,6 +122,22 @@ TEST(ReaderFields, EveryStopIsSeenWhereverItFalls) {
     }
 }
 
+// Byte lines are split 64 bytes at a time: fields and runs of blanks that
+// cross that boundary, or end on it, stay whole.
+TEST(ReaderFields, FieldsAcrossBlocksOfSixtyFourBytes) {
+    for (size_t first = 55; first <= 72; ++first) {
+        for (size_t blanks = 1; blanks <= 3; ++blanks) {
+            const std::u16string a(first, u'7'), b(first % 9 + 1, u'8');
+            const std::u16string line = a + std::u16string(blanks, u' ') + b + u" 9";
+            EXPECT_EQ(SplitToVector(line), (std::vector<std::u16string>{a, b, u"9"}))
+                << first << " then " << blanks << " blanks";
+            EXPECT_EQ(SplitToVector(u" " + a + std::u16string(blanks, u' ')),
+                      (std::vector<std::u16string>{a, u""}))
+                << first << " then " << blanks << " blanks";
+        }
+    }
+}
+
 TEST(ReaderFields, BlankLinesAreRecognised) {
     for (std::u16string line : {u"", u" ", u"\t\t", u"\x01\x02"}) {
         EXPECT_EQ(SplitToVector(line), std::vector<std::u16string>{u""}) << U8(line);
@@ -133,11 +161,14 @@ TEST(ReaderFields, AtMostFourHundredFieldsAndTheRestIsIgnored) {
         line += static_cast<char16_t>(u'0' + k % 10);
     }
     std::string bytes(line.begin(), line.end());
+    std::string roomy = bytes + std::string(8, ' ');
     TJwwFields f;
     f.Split(line);
     TJwwFields narrow;
     narrow.Split(std::span<char>(bytes));
-    for (const TJwwFields* fields : {&f, &narrow}) {
+    TJwwFields wordwise;  // the line spans many blocks of 64 bytes
+    wordwise.Split(std::span<char>(roomy.data(), bytes.size()), 8);
+    for (const TJwwFields* fields : {&f, &narrow, &wordwise}) {
         EXPECT_EQ(fields->Count(), TJwwFields::kMaxFields);
         EXPECT_EQ((*fields)[0], u"hrgb");
         EXPECT_EQ((*fields)[399], u"9");
