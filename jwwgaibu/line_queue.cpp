@@ -69,12 +69,27 @@ void AppendWithoutControls(std::string& out, std::u16string_view text) {
 }
 
 char* WriteWithoutControls(char* out, std::u16string_view text) {
-    // Texts are mostly ASCII (a dimension figure, a unit), which goes byte for
-    // byte; from the first other character on, the string form takes over.
+    // The characters of the Basic Multilingual Plane are encoded here, one
+    // to three bytes each; from the first half of a surrogate pair on, the
+    // string form takes over.
     size_t i = 0;
-    for (; i < text.size() && text[i] < 0x80; ++i) {
-        *out = static_cast<char>(text[i]);
-        out += text[i] >= 0x20;  // a control character is overwritten by the next
+    for (; i < text.size(); ++i) {
+        const char16_t c = text[i];
+        if (c < 0x80) {
+            *out = static_cast<char>(c);
+            out += c >= 0x20;  // a control character is overwritten by the next
+        } else if (c < 0x800) {
+            out[0] = static_cast<char>(0xC0 | c >> 6);
+            out[1] = static_cast<char>(0x80 | (c & 0x3F));
+            out += 2;
+        } else if (c < 0xD800 || c > 0xDFFF) {
+            out[0] = static_cast<char>(0xE0 | c >> 12);
+            out[1] = static_cast<char>(0x80 | (c >> 6 & 0x3F));
+            out[2] = static_cast<char>(0x80 | (c & 0x3F));
+            out += 3;
+        } else {
+            break;
+        }
     }
     if (i == text.size()) return out;
     std::string rest;

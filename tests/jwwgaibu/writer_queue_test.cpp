@@ -153,9 +153,9 @@ TEST(SendMem, ControlCharactersCannotSplitALine) {
 }
 
 TEST(SendMem, TextsWrittenInPlaceAsTheirStringForm) {
-    // Text lines are written straight into the queue, ASCII byte for byte and
-    // the rest by the string form; both must drop the same control characters
-    // and encode the same bytes.
+    // Text lines are encoded straight into the queue, and from a surrogate on
+    // by the string form; both must drop the same control characters and
+    // encode the same bytes.
     const std::u16string texts[] = {
         u"58.89m",
         u"\x01\x1F ab\tc\x7F",
@@ -163,6 +163,7 @@ TEST(SendMem, TextsWrittenInPlaceAsTheirStringForm) {
         u"a\x02寸\x03b",
         u"\U0001F600 and a lone \xD800 half \xDC00",
         u"①\x1Fend",
+        u"5\u00B5m\u07FF\u0800\uFFFF",
     };
     for (const std::u16string& text : texts) {
         WriterProbe jg;
