@@ -1,15 +1,18 @@
 // The stages after reading, each on a model read once from a generated
 // selection (10^6 entities unless KW62_BENCH_ENTITIES says otherwise): the
-// string conversion, the re-emission into the command queue, and the command
-// file written from the queue. Throughput counts bytes of the selection file, so
+// string conversion, the re-emission into the command queue (and apart, the
+// number writer it spends most of its time in), and the command file written
+// from the queue. Throughput counts bytes of the selection file, so
 // the stages add up to the end-to-end figure of bench/run.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "JwwGaibu.h"
+#include "MyFunc.h"
 #include "conversion.h"
 #include "platform/os.h"
 #include "support/selection_generator.h"
@@ -65,6 +68,25 @@ void BM_Reemission(benchmark::State& state) {
     state.counters["lines"] = s.model.t_MemN;
 }
 BENCHMARK(BM_Reemission)->Unit(benchmark::kMillisecond);
+
+// FloatStr's writer alone on every coordinate of the model's lines: the
+// numbers are most of the re-emission's work.
+void BM_WriteFloatStr(benchmark::State& state) {
+    Selection& s = Read();
+    std::vector<double> values;
+    for (int i = 0; i < s.model.EntLineN; ++i) {
+        const TJwwEntLine& e = s.model.EntLine[static_cast<size_t>(i)];
+        values.insert(values.end(), {e.x1, e.y1, e.x2, e.y2});
+    }
+    char text[kFloatStrMax];
+    for (auto _ : state) {
+        for (double v : values) benchmark::DoNotOptimize(WriteFloatStr(text, v));
+    }
+    state.counters["ns_per_value"] = benchmark::Counter(
+        static_cast<double>(state.iterations()) * static_cast<double>(values.size()),
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_WriteFloatStr)->Unit(benchmark::kMillisecond);
 
 // The queue written as a CP932 command file, replaced atomically.
 void BM_SaveTempFile(benchmark::State& state) {
