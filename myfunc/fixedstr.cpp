@@ -24,7 +24,7 @@ Decimal Expand(double magnitude) {
         d.E = 1;
         return d;
     }
-    const DecimalDigits rounded = RoundedDigits(magnitude, 18);
+    const DecimalDigits rounded = RoundedDigitsOf<18>(magnitude);
     WriteDigits(d.digits, rounded.digits, 18);
     d.E = rounded.exponent + 1;
     return d;
