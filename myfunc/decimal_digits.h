@@ -97,6 +97,20 @@ inline constexpr std::array<double, 51> kPow10Doubles = {
 // Any finite magnitude, by the exact converter.
 DecimalDigits ExactDigits(double magnitude, int count);
 
+// What a * b lost to rounding when it gave product, exactly, for factors of up
+// to 64 significant bits: each factor is split into halves of about 32 bits,
+// whose products the 64-bit significand holds whole (Dekker's product).
+inline long double ProductError(long double a, long double b, long double product) {
+    constexpr long double kSplitter = 0x1p32L + 1;
+    const long double ta = a * kSplitter;
+    const long double aHigh = ta - (ta - a);
+    const long double aLow = a - aHigh;
+    const long double tb = b * kSplitter;
+    const long double bHigh = tb - (tb - b);
+    const long double bLow = b - bHigh;
+    return ((aHigh * bHigh - product) + aHigh * bLow + aLow * bHigh) + aLow * bLow;
+}
+
 // The magnitude times the power of ten that brings it to [10^(Count-1),
 // 10^Count) is off by at most one rounding of the 64-bit significand, below
 // 10^Count * 2^-64 (6e-5 for 15 digits, 0.06 for 18), so its nearest whole
@@ -124,10 +138,11 @@ bool ScaledDigits(double magnitude, DecimalDigits& out) {
     if (power < 0 || power > kExactPow10Max) return false;
     // A power of ten that is exact as a double is multiplied as one, which
     // the x87 takes straight from memory.
-    const long double scaled =
+    const long double scale =
         power <= kExactDoublePow10Max
-            ? static_cast<long double>(magnitude) * kPow10Doubles[power - kPow10DoublesFirst]
-            : magnitude * Pow10(power);
+            ? static_cast<long double>(kPow10Doubles[power - kPow10DoublesFirst])
+            : Pow10(power);
+    const long double scaled = magnitude * scale;
     // A power of ten that is no double was compared as its nearest one, which
     // puts the magnitude equal to it in the wrong decade: the exact converter
     // then takes it.
@@ -138,7 +153,19 @@ bool ScaledDigits(double magnitude, DecimalDigits& out) {
     constexpr long double kRoundingShift = 0x1.8p63L;
     const long double shifted = scaled + kRoundingShift;
     const long double rounded = shifted - kRoundingShift;
-    if (std::fabs(scaled - rounded) > 0.5L - kMargin) return false;
+    int carry = 0;  // the exact product's nearest whole number minus rounded
+    if constexpr (Count <= 15) {
+        if (std::fabs(scaled - rounded) > 0.5L - kMargin) return false;
+    } else {
+        // From 16 digits on the margin would send a fair share of all
+        // magnitudes to the exact converter: the product's rounding error is
+        // added back instead, which leaves the fraction exact but for one
+        // rounding far below any margin that matters.
+        const long double fraction = (scaled - rounded) + ProductError(magnitude, scale, scaled);
+        constexpr long double kTieMargin = 0x1p-40L;
+        if (std::fabs(std::fabs(fraction) - 0.5L) < kTieMargin) return false;  // next to a tie
+        carry = (fraction > 0.5L) - (fraction < -0.5L);
+    }
     // The shifted sum lies in [2^63, 2^64), where the unit of its explicit
     // 64-bit significand (the low eight bytes of the x87 format) is 1: that
     // significand is 0xC000000000000000 plus the digits. Read from there, the
@@ -146,7 +173,7 @@ bool ScaledDigits(double magnitude, DecimalDigits& out) {
     // rounding mode or pass through doubles.
     uint64_t significand;
     std::memcpy(&significand, &shifted, sizeof significand);
-    auto digits = significand - 0xC000000000000000;
+    auto digits = significand - 0xC000000000000000 + static_cast<uint64_t>(carry);
     if (digits == kPow10Integers[Count]) {  // rounded up into the next decade
         digits /= 10;
         ++exponent;

@@ -80,6 +80,20 @@ TEST(RoundedDigits, AroundEveryPowerOfTen) {
     }
 }
 
+// Magnitudes whose exact value lies exactly halfway between two roundings:
+// whole numbers and a half at 15 digits, and at 18 digits the odd eighths
+// just below 2^53, whose expansions end in a 5 at the 19th digit.
+TEST(RoundedDigits, ExactTiesRoundAsTheExactConverter) {
+    std::mt19937_64 rng(13);
+    for (int round = 0; round < 2000; ++round) {
+        const double fifteen = static_cast<double>(rng() % 900000000000000 + 100000000000000) + 0.5;
+        EXPECT_EQ(Got(fifteen, 15), Expected(fifteen, 15)) << std::hexfloat << fifteen;
+        const uint64_t odd = (uint64_t{8000000000000000} + rng() % 1000000000000000) | 1;
+        const double eighteen = static_cast<double>(odd) / 8;
+        EXPECT_EQ(Got(eighteen, 18), Expected(eighteen, 18)) << std::hexfloat << eighteen;
+    }
+}
+
 TEST(RoundedDigits, CarriesIntoTheNextDecade) {
     EXPECT_EQ(Got(999999999999999.9, 15), "1.00000000000000e+15");
     EXPECT_EQ(Got(0.99999999999999999, 15), "1.00000000000000e+00");
