@@ -73,6 +73,33 @@ TEST(SendMem, LinesTakenBackAnywhereLeaveTheRestIntact) {
     }
 }
 
+// A queue of small chunks with lines 0 to count - 1 from line(i), stored by
+// write(at, text) in place, then "cut" stored at keep: the bytes of the file
+// must be the lines before keep and "cut", each with its CR LF, handed out in
+// pieces that each end a line.
+template <typename Line, typename Write>
+TJwwLineQueue CutAndCheck(size_t count, size_t keep, Line line, Write write) {
+    TJwwLineQueue queue(64);
+    queue.resize(count + 1);
+    const auto store = [&](size_t i, const std::string& text) {
+        queue.StoreBytes(i, text.size(), [&](char* at) { return write(at, text); });
+    };
+    for (size_t i = 0; i < count; ++i) store(i, line(i));
+    store(keep, "cut");
+    std::string expected;
+    for (size_t i = 0; i < keep; ++i) expected.append(line(i)).append("\r\n");
+    expected.append("cut\r\n");
+    std::string joined;
+    const bool all = queue.ForEachPiece(count + 1, [&](std::string_view piece) {
+        EXPECT_TRUE(piece.ends_with("\r\n")) << keep;
+        joined += piece;
+        return true;
+    });
+    EXPECT_TRUE(all) << keep;
+    EXPECT_EQ(joined, expected) << keep;
+    return queue;
+}
+
 TEST(LineQueue, CutsAtEveryLineKeepThePiecesWhole) {
     // Small chunks put chunk ends and the every-64th places at many lines;
     // cutting at any line and storing again must give exactly the lines kept,
@@ -80,27 +107,11 @@ TEST(LineQueue, CutsAtEveryLineKeepThePiecesWhole) {
     constexpr size_t kLines = 300;
     const auto line = [](size_t i) { return std::to_string(i * 7919 % 1000) + "L"; };
     for (size_t keep = 0; keep <= kLines; ++keep) {
-        TJwwLineQueue queue(64);
-        queue.resize(kLines + 1);
-        const auto store = [&](size_t i, const std::string& text) {
-            queue.StoreBytes(i, text.size(), [&](char* at) {
+        const TJwwLineQueue queue =
+            CutAndCheck(kLines, keep, line, [](char* at, const std::string& text) {
                 std::memcpy(at, text.data(), text.size());
                 return at + text.size();
             });
-        };
-        for (size_t i = 0; i < kLines; ++i) store(i, line(i));
-        store(keep, "cut");
-        std::string expected;
-        for (size_t i = 0; i < keep; ++i) expected.append(line(i)).append("\r\n");
-        expected.append("cut\r\n");
-        std::string joined;
-        const bool all = queue.ForEachPiece(kLines + 1, [&](std::string_view piece) {
-            EXPECT_TRUE(piece.ends_with("\r\n")) << keep;
-            joined += piece;
-            return true;
-        });
-        ASSERT_TRUE(all);
-        ASSERT_EQ(joined, expected) << keep;
         EXPECT_EQ(queue[keep], u"cut") << keep;
         if (keep > 0) {
             EXPECT_EQ(platform::ToUtf8(queue[keep - 1]), line(keep - 1)) << keep;
@@ -119,27 +130,12 @@ TEST(LineQueue, LinesWrittenInPlaceOfAnyLength) {
     };
     constexpr size_t kLines = 40;
     for (size_t keep : {size_t{0}, size_t{5}, size_t{6}, size_t{7}, size_t{8}, size_t{39}}) {
-        TJwwLineQueue queue(64);
-        queue.resize(kLines + 1);
-        const auto store = [&](size_t i, const std::string& text) {
-            queue.StoreBytes(i, text.size(), [&](char* at) {
+        const TJwwLineQueue queue =
+            CutAndCheck(kLines, keep, line, [](char* at, const std::string& text) {
                 std::memcpy(at, text.data(), text.size());
                 std::memset(at + text.size(), '#', TJwwLineQueue::kOvershoot);
                 return at + text.size();
             });
-        };
-        for (size_t i = 0; i < kLines; ++i) store(i, line(i));
-        store(keep, "cut");
-        std::string expected;
-        for (size_t i = 0; i < keep; ++i) expected.append(line(i)).append("\r\n");
-        expected.append("cut\r\n");
-        std::string joined;
-        ASSERT_TRUE(queue.ForEachPiece(kLines + 1, [&](std::string_view piece) {
-            EXPECT_TRUE(piece.ends_with("\r\n")) << keep;
-            joined += piece;
-            return true;
-        }));
-        ASSERT_EQ(joined, expected) << keep;
         for (size_t i = 0; i < keep; ++i) EXPECT_EQ(platform::ToUtf8(queue[i]), line(i)) << i;
     }
 }
