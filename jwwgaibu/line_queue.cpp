@@ -58,44 +58,15 @@ bool TJwwLineQueue::MakeRoomAt(size_t index) {
     return index == count_ && index < slots_;
 }
 
-void AppendWithoutControls(std::string& out, std::u16string_view text) {
+char* WriteWithoutControls(char* out, std::u16string_view text) {
     const auto isControl = [](char16_t c) { return c < 0x20; };
     while (!text.empty()) {
         const auto control = std::find_if(text.begin(), text.end(), isControl);
         const auto kept = static_cast<size_t>(control - text.begin());
-        platform::AppendUtf8(out, text.substr(0, kept));
+        out = platform::WriteUtf8(out, text.substr(0, kept));
         text.remove_prefix(std::min(kept + 1, text.size()));
     }
-}
-
-char* WriteWithoutControls(char* out, std::u16string_view text) {
-    // The characters of the Basic Multilingual Plane are encoded here, one
-    // to three bytes each; from the first half of a surrogate pair on, the
-    // string form takes over.
-    size_t i = 0;
-    for (; i < text.size(); ++i) {
-        const char16_t c = text[i];
-        if (c < 0x80) {
-            *out = static_cast<char>(c);
-            out += c >= 0x20;  // a control character is overwritten by the next
-        } else if (c < 0x800) {
-            out[0] = static_cast<char>(0xC0 | c >> 6);
-            out[1] = static_cast<char>(0x80 | (c & 0x3F));
-            out += 2;
-        } else if (c < 0xD800 || c > 0xDFFF) {
-            out[0] = static_cast<char>(0xE0 | c >> 12);
-            out[1] = static_cast<char>(0x80 | (c >> 6 & 0x3F));
-            out[2] = static_cast<char>(0x80 | (c & 0x3F));
-            out += 3;
-        } else {
-            break;
-        }
-    }
-    if (i == text.size()) return out;
-    std::string rest;
-    AppendWithoutControls(rest, text.substr(i));
-    std::memcpy(out, rest.data(), rest.size());
-    return out + rest.size();
+    return out;
 }
 
 char* WriteValues(char* out, std::initializer_list<double> values) {

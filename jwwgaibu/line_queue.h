@@ -15,13 +15,11 @@
 
 #include "MyFunc.h"
 
-// text appended to out in UTF-8 without its control characters (below
+// text written at out in UTF-8 without its control characters (below
 // U+0020): a line end or another control inside a free text (a text, a font
 // name, a comment) would end the command early and let the rest of the text be
-// read by the host as a command of its own.
-void AppendWithoutControls(std::string& out, std::u16string_view text);
-// The same written at out, which has room for TextRoom(text.size()) bytes;
-// returns the end of what was written.
+// read by the host as a command of its own. out has room for
+// TextRoom(text.size()) bytes; returns the end of what was written.
 char* WriteWithoutControls(char* out, std::u16string_view text);
 constexpr size_t TextRoom(size_t units) {
     return 3 * units;  // no UTF-16 unit takes more than three bytes in UTF-8

@@ -24,21 +24,12 @@ bool IsPlain(Char c) {
 }
 
 // The end of the run of plain characters at i: the first other one, or n.
-size_t PlainRunEnd(const char16_t* s, size_t i, size_t n) {
-    for (; i + 4 <= n; i += 4) {
+template <typename Char>
+size_t PlainRunEnd(const Char* s, size_t i, size_t n) {
+    for (; i + Lanes<Char> <= n; i += Lanes<Char>) {
         const uint64_t word = Load8(s + i);
-        const uint64_t stops = UnitsBelow(word, u'"' + 1) | UnitsEqual(word, u'=');
-        if (stops != 0) return i + FirstUnit(stops);
-    }
-    while (i < n && IsPlain(s[i])) ++i;
-    return i;
-}
-
-size_t PlainRunEnd(const char* s, size_t i, size_t n) {
-    for (; i + 8 <= n; i += 8) {
-        const uint64_t word = Load8(s + i);
-        const uint64_t stops = BytesBelow(word, '"' + 1) | BytesEqual(word, '=');
-        if (stops != 0) return i + FirstByte(stops);
+        const uint64_t stops = LanesBelow<Char>(word, '"' + 1) | LanesEqual<Char>(word, '=');
+        if (stops != 0) return i + FirstLane<Char>(stops);
     }
     while (i < n && IsPlain(s[i])) ++i;
     return i;
@@ -104,20 +95,6 @@ void TJwwFields::Split(std::span<char16_t> line) {
 }
 
 namespace {
-constexpr uint64_t kEachByte = 0x0101010101010101ULL;
-constexpr uint64_t kTopBits = 0x8080808080808080ULL;
-
-// The top bit of every byte of an ASCII word that is 0, exactly: adding 0x7F
-// to a byte below 0x80 carries into its top bit unless it is 0, and never
-// into the next byte.
-constexpr uint64_t ZeroBytes(uint64_t x) {
-    return ~((x + 0x7F * kEachByte) | x) & kTopBits;
-}
-// Those top bits as one bit per byte, the first byte lowest.
-constexpr uint64_t PackTopBits(uint64_t marks) {
-    return ((marks >> 7) * 0x0102040810204080ULL) >> 56;
-}
-
 // A line of ASCII bytes whose only stops are blanks and tabs (nearly every
 // line of a selection) splits into the runs between them, found from bit
 // masks of up to 64 bytes at a time: no loop turns on a field's length.

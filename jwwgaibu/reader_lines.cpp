@@ -21,26 +21,28 @@ bool IsLineEnd(unsigned c) {
 // 0x0E (CR is 0x0D) stops the word; a tab or another control character there
 // belongs to the line, and the scan goes on after it.
 
-// The first CR or LF byte at i or later, or n.
-size_t LineEnd(const unsigned char* bytes, size_t i, size_t n) {
-    while (i + 8 <= n) {
-        const uint64_t stops = BytesBelow(Load8(bytes + i), 0x0E);
+// The first CR or LF at i or later, or n.
+template <typename Char>
+size_t LineEnd(const Char* text, size_t i, size_t n) {
+    while (i + Lanes<Char> <= n) {
+        const uint64_t stops = LanesBelow<Char>(Load8(text + i), 0x0E);
         if (stops == 0) {
-            i += 8;
+            i += Lanes<Char>;
             continue;
         }
-        i += FirstByte(stops);
-        if (IsLineEnd(bytes[i])) return i;
+        i += FirstLane<Char>(stops);
+        if (IsLineEnd(text[i])) return i;
         ++i;
     }
-    while (i < n && !IsLineEnd(bytes[i])) ++i;
+    while (i < n && !IsLineEnd(text[i])) ++i;
     return i;
 }
 
 // The start of the line after the line end at i (CR LF, CR or LF), or n.
-size_t AfterLineEnd(const unsigned char* bytes, size_t i, size_t n) {
+template <typename Char>
+size_t AfterLineEnd(const Char* text, size_t i, size_t n) {
     if (i == n) return n;
-    return i + (bytes[i] == '\r' && i + 1 < n && bytes[i + 1] == '\n' ? 2 : 1);
+    return i + (text[i] == '\r' && i + 1 < n && text[i + 1] == '\n' ? 2 : 1);
 }
 
 // The start of the line that holds byte i, no earlier than from.
@@ -49,20 +51,16 @@ size_t LineStart(const unsigned char* bytes, size_t from, size_t i) {
     return i;
 }
 
-// The first CR or LF unit at i or later, or n.
-size_t UnitLineEnd(const char16_t* text, size_t i, size_t n) {
-    while (i + 4 <= n) {
-        const uint64_t stops = UnitsBelow(Load8(text + i), 0x0E);
-        if (stops == 0) {
-            i += 4;
-            continue;
-        }
-        i += FirstUnit(stops);
-        if (IsLineEnd(text[i])) return i;
-        ++i;
+// Hands record(start, length) each line of text[from, to), which ends after a
+// line end or at the end of the file: split at CR LF, CR and LF, a last line
+// without its end counting only when it is not empty.
+template <typename Char, typename Record>
+void SplitLines(const Char* text, size_t from, size_t to, Record record) {
+    while (from < to) {
+        const size_t end = LineEnd(text, from, to);
+        record(from, end - from);
+        from = AfterLineEnd(text, end, to);
     }
-    while (i < n && !IsLineEnd(text[i])) ++i;
-    return i;
 }
 
 // The longest byte-order mark.
@@ -198,18 +196,11 @@ bool TJwwLineSource::DecodeNextSlice() {
     return true;
 }
 
-// Records the lines of text_[from, to), which ends after a line end or at the
-// end of the file: split at CR LF, CR and LF, a last line without its end
-// counting only when it is not empty.
+// Records the decoded lines of text_[from, to).
 void TJwwLineSource::SplitDecoded(size_t from, size_t to) {
-    const char16_t* const text = text_.data();
-    while (from < to) {
-        const size_t end = UnitLineEnd(text, from, to);
-        lines_.push_back({from, end - from, false});
-        from = end;
-        if (from < to)
-            from += text[from] == u'\r' && from + 1 < to && text[from + 1] == u'\n' ? 2 : 1;
-    }
+    SplitLines(text_.data(), from, to, [&](size_t start, size_t length) {
+        lines_.push_back({start, length, false});
+    });
 }
 
 // Coordinates and keywords are ASCII, and in UTF-8 and every ANSI code page
@@ -231,11 +222,10 @@ void TJwwLineSource::DecodeMostlyAscii(std::string_view slice) {
     size_t i = 0;
     while (i < n) {
         const size_t plainEnd = LineStart(bytes, i, FirstHighByte(bytes, i, n));
-        while (i < plainEnd) {
-            const size_t end = LineEnd(bytes, i, plainEnd);
-            lines_.push_back({sliceStart + i, end - i, true});
-            i = AfterLineEnd(bytes, end, plainEnd);
-        }
+        SplitLines(bytes, i, plainEnd, [&](size_t start, size_t length) {
+            lines_.push_back({sliceStart + start, length, true});
+        });
+        i = plainEnd;
         if (i == n) break;
 
         // A line whose last byte is a lead byte cannot be decoded apart from

@@ -1,5 +1,6 @@
-// Dropping the zeros that close a number's fraction: one rule for FloatStr,
-// FixedStr and TrimZeros, whatever the character type.
+// Dropping the zeros that close a number's fraction: one rule for FixedStr
+// and TrimZeros, whatever the character type. (FloatStr, on the path of every
+// coordinate, counts its closing zeros from the digits' word instead.)
 #pragma once
 
 #include <algorithm>

@@ -144,8 +144,8 @@ double ReadReal(std::basic_string_view<Char> s) {
 // Whatever else the field holds (an exponent, a stray character, more digits)
 // goes to the character loop.
 using platform::words::BytesEqual;
+using platform::words::kEachByte;
 using platform::words::Load8;
-constexpr uint64_t kEachByte = 0x0101010101010101ULL;
 
 // The first k bytes (k from 0 to 16) of two words, as the masks of each word.
 struct LeadingBytes {
@@ -163,7 +163,7 @@ constexpr LeadingBytes MakeLeadingBytes() {
 constexpr LeadingBytes kLeading = MakeLeadingBytes();
 
 // Every byte of w is '0' to '9'.
-constexpr bool EightDigits(uint64_t w) {
+constexpr bool AllDigits(uint64_t w) {
     // A byte passes when its high half is 3 and adding 6 leaves that so.
     constexpr uint64_t kHigh = 0xF0F0F0F0F0F0F0F0ULL;
     return ((w & kHigh) | (((w + 6 * kEachByte) & kHigh) >> 4)) == 0x33 * kEachByte;
@@ -180,7 +180,7 @@ constexpr uint64_t EightDigitsValue(uint64_t w) {
     return w & 0xFFFFFFFF;
 }
 static_assert(EightDigitsValue(0x3837363534333231ULL) == 12345678);  // "12345678"
-static_assert(EightDigits(0x3837363534333231ULL) && !EightDigits(0x383736352E333231ULL));
+static_assert(AllDigits(0x3837363534333231ULL) && !AllDigits(0x383736352E333231ULL));
 }  // namespace
 
 double StrToFloat0ReadAhead(std::string_view s) {
@@ -212,7 +212,7 @@ double StrToFloat0ReadAhead(std::string_view s) {
     const uint64_t movedSecond = (second >> 8) | (uint64_t{'0'} << 56);
     first = (first & kLeading.first[point]) | (movedFirst & ~kLeading.first[point]);
     second = (second & kLeading.second[point]) | (movedSecond & ~kLeading.second[point]);
-    if (!EightDigits(first) || !EightDigits(second)) return ReadReal(s);
+    if (!AllDigits(first) || !AllDigits(second)) return ReadReal(s);
 
     // Sixteen digits: the number's own, then zeros, so the same scaling in
     // extended precision as the character loop's has 16 - digits places more;

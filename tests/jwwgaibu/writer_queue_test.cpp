@@ -148,10 +148,9 @@ TEST(SendMem, ControlCharactersCannotSplitALine) {
     EXPECT_EQ(jg.Queue(), (Lines{u"ch 0 0 1 1 \"abchqx", u"h#notelg0"}));
 }
 
-TEST(SendMem, TextsWrittenInPlaceAsTheirStringForm) {
-    // Text lines are encoded straight into the queue, and from a surrogate on
-    // by the string form; both must drop the same control characters and
-    // encode the same bytes.
+TEST(SendMem, TextsWrittenInPlaceWithoutTheirControlCharacters) {
+    // Text lines are encoded straight into the queue: the runs between control
+    // characters, each as UTF-8 would encode it on its own.
     const std::u16string texts[] = {
         u"58.89m",
         u"\x01\x1F ab\tc\x7F",
@@ -165,7 +164,15 @@ TEST(SendMem, TextsWrittenInPlaceAsTheirStringForm) {
         WriterProbe jg;
         jg.S_Text(0, 1.5, -2, 1, 0, text);
         std::string expected = "ch 1.5 -2 1 0 \"";
-        AppendWithoutControls(expected, text);
+        std::u16string run;
+        for (char16_t c : text + u'\x01') {
+            if (c >= 0x20) {
+                run += c;
+                continue;
+            }
+            expected += platform::EncodeUtf8(run);
+            run.clear();
+        }
         jg.MojiCode = true;
         EXPECT_EQ(jg.CommandFileBytes(), "\xEF\xBB\xBF" + expected + "\r\n")
             << platform::ToUtf8(text);

@@ -93,8 +93,9 @@ std::string Utf8ToAnsi(std::string_view utf8);
 // surrogate encodes as U+FFFD.
 std::u16string DecodeUtf8(std::string_view bytes);
 std::string EncodeUtf8(std::u16string_view text);
-// EncodeUtf8(text) appended to out, without a temporary.
-void AppendUtf8(std::string& out, std::u16string_view text);
+// EncodeUtf8(text) written at out, which has room for 3 bytes per unit of text (a
+// pair of units takes four, a lone unit three at most); returns the end.
+char* WriteUtf8(char* out, std::u16string_view text);
 
 // Conversions for paths and console text at the edges of the program.
 inline std::u16string FromUtf8(std::string_view s) {
