@@ -167,10 +167,29 @@ std::u16string_view TJwwFields::operator[](int32_t k) const {
     return {widened_.data() + at, field.size()};
 }
 
+namespace {
+// The numbers of a line that is not ASCII (a text line with its Japanese text)
+// are nearly always ASCII themselves: copied into bytes with room after them,
+// they are read a word at a time like those of ASCII lines. A field with any
+// other character, or longer than the word-wise reader takes, is read as it is.
+double RealOfUnits(std::u16string_view field) {
+    constexpr size_t kLongest = 17;  // a sign, 16 digits and a point
+    if (field.size() > kLongest) return StrToFloat0(field);
+    char bytes[kLongest + kNumberReadAhead] = {};
+    char16_t all = 0;
+    for (size_t c = 0; c < field.size(); ++c) {
+        all |= field[c];
+        bytes[c] = static_cast<char>(field[c]);
+    }
+    return all < 0x80 ? StrToFloat0ReadAhead(std::string_view(bytes, field.size()))
+                      : StrToFloat0(field);
+}
+}  // namespace
+
 double TJwwFields::Real(int32_t k) const {
     if (!InRange(k)) return 0.0;
     const auto i = static_cast<size_t>(k);
-    if (!narrow_) return StrToFloat0(units_[i]);
+    if (!narrow_) return RealOfUnits(units_[i]);
     const std::string_view field = bytes_[i];
     return readableEnd_ - field.data() >= static_cast<ptrdiff_t>(kNumberReadAhead)
                ? StrToFloat0ReadAhead(field)

@@ -187,8 +187,9 @@ bool TJwwLineSource::DecodeNextSlice() {
     begin_ += cut;
     lines_.clear();
     next_ = 0;
+    text_.clear();  // its room stays for the next slice
     if (unit_ == 2) {
-        text_ = platform::DecodeBody(slice, encoding_);
+        platform::AppendDecodedBody(slice, encoding_, text_);
         SplitDecoded(0, text_.size());
     } else {
         DecodeMostlyAscii(slice);
@@ -212,13 +213,7 @@ void TJwwLineSource::DecodeMostlyAscii(std::string_view slice) {
     const auto* bytes = reinterpret_cast<const unsigned char*>(slice.data());
     const size_t n = slice.size();
     const auto sliceStart = static_cast<size_t>(slice.data() - bytes_.data());
-    // Neither encoding gives more code units than bytes (a four-byte UTF-8
-    // character gives two), so the slice's size is room enough; the converter
-    // of another platform is not trusted with that and may grow the text. The
-    // buffer never shrinks, so it is cleared only when it grows.
-    if (text_.size() < n) text_.resize(n);
     const bool ansi = encoding_ == platform::TextEncoding::Ansi;
-    size_t out = 0;
     size_t i = 0;
     while (i < n) {
         const size_t plainEnd = LineStart(bytes, i, FirstHighByte(bytes, i, n));
@@ -239,11 +234,10 @@ void TJwwLineSource::DecodeMostlyAscii(std::string_view slice) {
             const size_t nextEnd = LineEnd(bytes, runEnd, n);
             if (!joined && FirstHighByte(bytes, runEnd, nextEnd) == nextEnd) break;
         }
-        const std::u16string decoded = platform::DecodeBody(slice.substr(i, runEnd - i), encoding_);
-        if (out + decoded.size() > text_.size()) text_.resize(out + decoded.size() + (n - runEnd));
-        std::copy(decoded.begin(), decoded.end(), text_.begin() + static_cast<ptrdiff_t>(out));
-        SplitDecoded(out, out + decoded.size());
-        out += decoded.size();
+        // Decoded straight after the runs before it, with no text of its own.
+        const size_t from = text_.size();
+        platform::AppendDecodedBody(slice.substr(i, runEnd - i), encoding_, text_);
+        SplitDecoded(from, text_.size());
         i = runEnd;
     }
 }

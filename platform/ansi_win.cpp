@@ -6,8 +6,12 @@
 namespace platform {
 
 std::u16string DecodeAnsi(std::string_view bytes) {
-    if (bytes.empty()) return {};
     std::u16string out;
+    AppendDecodedAnsi(bytes, out);
+    return out;
+}
+
+void AppendDecodedAnsi(std::string_view bytes, std::u16string& out) {
     // Convert in slices so a huge file never needs an int-sized length; a slice
     // ends before a lead byte so no character is split.
     constexpr size_t kSlice = 1 << 24;
@@ -28,7 +32,6 @@ std::u16string DecodeAnsi(std::string_view bytes) {
                             reinterpret_cast<wchar_t*>(out.data() + at), n);
         pos += len;
     }
-    return out;
 }
 
 std::string EncodeAnsi(std::u16string_view input) {

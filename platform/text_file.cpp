@@ -5,9 +5,8 @@
 
 namespace platform {
 namespace {
-std::u16string DecodeUtf16(std::string_view bytes, bool bigEndian) {
-    std::u16string out;
-    out.reserve(bytes.size() / 2 + 1);
+void AppendDecodedUtf16(std::string_view bytes, bool bigEndian, std::u16string& out) {
+    out.reserve(out.size() + bytes.size() / 2 + 1);
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const size_t pairs = bytes.size() / 2;
     for (size_t i = 0; i < pairs; ++i) {
@@ -16,7 +15,6 @@ std::u16string DecodeUtf16(std::string_view bytes, bool bigEndian) {
         out.push_back(static_cast<char16_t>((hi << 8) | lo));
     }
     if (bytes.size() % 2 != 0) out.push_back(u'\uFFFD');
-    return out;
 }
 }  // namespace
 
@@ -44,17 +42,23 @@ std::u16string DecodeText(std::string_view bytes, TextEncoding& encoding) {
 }
 
 std::u16string DecodeBody(std::string_view body, TextEncoding encoding) {
+    std::u16string out;
+    AppendDecodedBody(body, encoding, out);
+    return out;
+}
+
+void AppendDecodedBody(std::string_view body, TextEncoding encoding, std::u16string& out) {
     switch (encoding) {
         case TextEncoding::Utf8Bom:
-            return DecodeUtf8(body);
+            return AppendDecodedUtf8(body, out);
         case TextEncoding::Utf16LE:
-            return DecodeUtf16(body, false);
+            return AppendDecodedUtf16(body, false, out);
         case TextEncoding::Utf16BE:
-            return DecodeUtf16(body, true);
+            return AppendDecodedUtf16(body, true, out);
         case TextEncoding::Ansi:
             break;
     }
-    return DecodeAnsi(body);
+    AppendDecodedAnsi(body, out);
 }
 
 std::vector<std::u16string> SplitLines(std::u16string_view text) {

@@ -25,7 +25,13 @@ bool IsContinuation(unsigned char b) {
 
 std::u16string DecodeUtf8(std::string_view bytes) {
     std::u16string out;
-    out.reserve(bytes.size());
+    AppendDecodedUtf8(bytes, out);
+    return out;
+}
+
+void AppendDecodedUtf8(std::string_view bytes, std::u16string& out) {
+    // No byte gives more than one unit, nor four bytes more than two.
+    out.reserve(out.size() + bytes.size());
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const size_t n = bytes.size();
     size_t i = 0;
@@ -61,7 +67,6 @@ std::u16string DecodeUtf8(std::string_view bytes) {
         AppendCodePoint(out, cp);
         i += len;
     }
-    return out;
 }
 
 std::string EncodeUtf8(std::u16string_view text) {

@@ -200,4 +200,25 @@ TEST(ReaderFields, RealReadsFieldsOfByteLinesLikeStrToFloat0) {
     }
 }
 
+// On a line that is not ASCII, numbers that are ASCII are read a word at a
+// time from a copy; a field with any other character (a full-width digit, or
+// a character whose low byte is a digit) must still read as StrToFloat0 reads
+// it, as must a field too long for the word-wise reader.
+TEST(ReaderFields, RealReadsFieldsOfUtf16LinesLikeStrToFloat0) {
+    std::u16string line =
+        u"ch -28668.5226666667 1.91e-005 12 \u0130\u0131 \uFF11\uFF12 -0.500 "
+        u"12345678901234567 1234567890.1234567 +.25 1.2.3 寸法";
+    TJwwFields f;
+    f.Split(line);
+    ASSERT_EQ(f.Count(), 12);
+    for (int k = 0; k < f.Count(); ++k) {
+        const std::u16string field(f[k]);
+        EXPECT_EQ(f.Real(k), StrToFloat0(field)) << "field " << k;
+    }
+    EXPECT_EQ(f.Real(1), -28668.5226666667);
+    EXPECT_EQ(f.Real(4), 0.0);  // U+0130 and U+0131 are no digits 0 and 1
+    EXPECT_EQ(f.Real(8), 1234567890.1234567);
+    EXPECT_EQ(f.Real(9), 0.25);
+}
+
 }  // namespace

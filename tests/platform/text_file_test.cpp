@@ -26,6 +26,14 @@ TEST(DecodeText, MarkDecidesTheEncoding) {
         TextEncoding found{};
         EXPECT_EQ(platform::DecodeText(c.bytes, found), c.text) << c.bytes;
         EXPECT_EQ(found, c.encoding) << c.bytes;
+        // The reader decodes a file's runs one after another into one buffer:
+        // what is there already stays, and nothing comes between.
+        size_t mark = 0;
+        platform::DetectEncoding(c.bytes, mark);
+        std::u16string joined = u"ab";
+        platform::AppendDecodedBody(std::string_view(c.bytes).substr(mark), found, joined);
+        platform::AppendDecodedBody(std::string_view(c.bytes).substr(mark), found, joined);
+        EXPECT_EQ(joined, u"ab" + c.text + c.text) << c.bytes;
     }
 }
 

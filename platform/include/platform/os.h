@@ -82,6 +82,8 @@ std::u16string ExecutablePath();
 // The system's ANSI code page (CP932 outside Windows). Undecodable bytes become
 // U+FFFD one byte at a time; characters the code page lacks are written as "?".
 std::u16string DecodeAnsi(std::string_view bytes);
+// DecodeAnsi(bytes) added to the end of out, with no text of its own between.
+void AppendDecodedAnsi(std::string_view bytes, std::u16string& out);
 std::string EncodeAnsi(std::u16string_view text);
 
 // UTF-8 text straight into the ANSI code page, as EncodeAnsi(DecodeUtf8(bytes))
@@ -92,6 +94,7 @@ std::string Utf8ToAnsi(std::string_view utf8);
 // UTF-8 without a byte-order mark. Each invalid byte decodes to U+FFFD; a lone
 // surrogate encodes as U+FFFD.
 std::u16string DecodeUtf8(std::string_view bytes);
+void AppendDecodedUtf8(std::string_view bytes, std::u16string& out);
 std::string EncodeUtf8(std::u16string_view text);
 // EncodeUtf8(text) written at out, which has room for 3 bytes per unit of text (a
 // pair of units takes four, a lone unit three at most); returns the end.

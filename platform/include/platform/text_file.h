@@ -21,6 +21,8 @@ std::u16string DecodeText(std::string_view bytes, TextEncoding& encoding);
 // Decodes bytes that follow the mark (or a slice of them that starts and ends on
 // whole characters) in a known encoding, as DecodeText does.
 std::u16string DecodeBody(std::string_view body, TextEncoding encoding);
+// The same added to the end of out.
+void AppendDecodedBody(std::string_view body, TextEncoding encoding, std::u16string& out);
 
 // Splits at CR LF, CR and LF. A final line end does not start another line.
 std::vector<std::u16string> SplitLines(std::u16string_view text);
