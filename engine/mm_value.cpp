@@ -39,7 +39,19 @@ constexpr Substitution kSubstitutions[] = {
 };
 // clang-format on
 
+// ASCII, most of a drawing's text, is looked up rather than searched for:
+// every character of a text is normalised, some more than once.
+constexpr auto kNormalisedAscii = [] {
+    std::array<char16_t, 128> table{};
+    for (size_t c = 0; c < table.size(); ++c) table[c] = static_cast<char16_t>(c);
+    for (const Substitution& s : kSubstitutions) {
+        if (s.from < table.size()) table[s.from] = s.to;
+    }
+    return table;
+}();
+
 constexpr char16_t Normalised(char16_t c) {
+    if (c < kNormalisedAscii.size()) return kNormalisedAscii[c];
     if (c >= u'０' && c <= u'９') return static_cast<char16_t>(c - u'０' + u'0');
     for (const Substitution& s : kSubstitutions) {
         if (c == s.from) return s.to;
