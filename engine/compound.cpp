@@ -26,7 +26,7 @@ void WriteCompound(const OutputStyle& style, double v, const Format& format, std
         const long double whole = WholeUnits(v, unit);
         if (whole < 1) continue;
         AppendCount(out, Stored(whole));
-        out += unit.text;
+        AppendShort(out, unit.text);
         v = Stored(v - whole * unit.divisor);
     }
     // Most styles end in their rounding unit, where the division is by 1.
@@ -35,7 +35,7 @@ void WriteCompound(const OutputStyle& style, double v, const Format& format, std
     const std::u16string rest = Fixed(last, format);
     if (ShowsNonZero(rest)) {
         out += rest;
-        out += style.last.text;
+        AppendShort(out, style.last.text);
     }
 }
 

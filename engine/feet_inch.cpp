@@ -11,7 +11,7 @@ constexpr std::u16string_view kInchMark = u"\u2033";   // double prime
 double WriteFeet(double v, std::u16string& out) {
     const long double feet = Trunc(v / 12.0L);
     AppendCount(out, Stored(feet));
-    out += kFootMark;
+    AppendShort(out, kFootMark);
     return Stored(v - feet * 12);
 }
 
@@ -23,7 +23,7 @@ void WriteFeetDecimalInches(const OutputStyle&, double v, const Format& format,
                             std::u16string& out) {
     v = WriteFeet(v, out);
     out += Fixed(RoundStep(v, format), format);
-    out += kInchMark;
+    AppendShort(out, kInchMark);
 }
 
 // Rounded half up to 1/n inch before anything is split off, whatever the
@@ -51,7 +51,7 @@ void WriteFeetInchFraction(const OutputStyle& style, double v, const Format&, st
         out += u'/';
         out += IntStr(denominator);
     }
-    out += kInchMark;
+    AppendShort(out, kInchMark);
 }
 
 }  // namespace engine

@@ -74,6 +74,12 @@ inline void AppendNarrow(std::u16string& out, const char* first, const char* las
     std::copy(first, last, out.begin() + static_cast<ptrdiff_t>(at));
 }
 
+// A unit's text, a character or two, appended one unit at a time: for so short
+// a text that costs less than the call that copies a string.
+inline void AppendShort(std::u16string& out, std::u16string_view text) {
+    for (const char16_t c : text) out.push_back(c);
+}
+
 // FloatStr of a whole count of units (0 or more), appended to out: below
 // 10^15 just its digits, beyond that FloatStr's exponent form (which the
 // frame then refuses).

@@ -6,7 +6,7 @@ namespace engine {
 void WriteSingleUnit(const OutputStyle& style, double v, const Format& format,
                      std::u16string& out) {
     out += Fixed(RoundStep(v, format), format);
-    out += style.last.text;
+    AppendShort(out, style.last.text);
 }
 
 }  // namespace engine
