@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <type_traits>
 
 #include "MyFunc.h"
 #include "platform/word_scan.h"
@@ -11,16 +10,11 @@
 namespace {
 using namespace platform::words;
 
-template <typename Char>
-unsigned Code(Char c) {
-    return static_cast<std::make_unsigned_t<Char>>(c);
-}
-
 // Most characters are neither separators, quotes, equals signs nor control
 // characters; only those below U+0023 and the equals sign need a decision.
 template <typename Char>
 bool IsPlain(Char c) {
-    return Code(c) > '"' && Code(c) != '=';
+    return CodeOf(c) > '"' && CodeOf(c) != '=';
 }
 
 // The end of the run of plain characters at i: the first other one, or n.
@@ -78,7 +72,7 @@ int32_t SplitInPlace(Char* const base, size_t n,
             }
             if (c == '=') splitting = false;
         }
-        if (Code(c) < ' ') {
+        if (CodeOf(c) < ' ') {
             drop();
             continue;
         }

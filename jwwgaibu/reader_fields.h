@@ -7,6 +7,14 @@
 #include <string>
 #include <string_view>
 
+// A character of a line, whether the line was read as ASCII bytes or as UTF-16.
+constexpr char16_t CodeOf(char c) {
+    return static_cast<unsigned char>(c);
+}
+constexpr char16_t CodeOf(char16_t c) {
+    return c;
+}
+
 class TJwwFields {
   public:
     // A line holds at most this many fields; the rest of a longer line is ignored.

@@ -95,18 +95,10 @@ constexpr Rule kRules[] = {
 
 static_assert(kRules[0].key == u"file=" && kRules[std::size(kRules) - 1].match == Match::Any);
 
-// A character of field 0, whether the line was read as ASCII bytes or as UTF-16.
-constexpr char16_t Unit(char c) {
-    return static_cast<unsigned char>(c);
-}
-constexpr char16_t Unit(char16_t c) {
-    return c;
-}
-
 template <typename Char>
 bool SameText(std::basic_string_view<Char> text, std::u16string_view key) {
     return std::equal(text.begin(), text.end(), key.begin(), key.end(),
-                      [](Char c, char16_t k) { return Unit(c) == k; });
+                      [](Char c, char16_t k) { return CodeOf(c) == k; });
 }
 
 template <typename Char>
@@ -115,7 +107,7 @@ bool Matches(const Rule& rule, std::basic_string_view<Char> f0, int32_t n) {
     switch (rule.match) {
         case Match::Anywhere:
             return std::search(f0.begin(), f0.end(), rule.key.begin(), rule.key.end(),
-                               [](Char c, char16_t k) { return Unit(c) == k; }) != f0.end();
+                               [](Char c, char16_t k) { return CodeOf(c) == k; }) != f0.end();
         case Match::Exact:
             return SameText(f0, rule.key);
         case Match::Prefix:
@@ -146,9 +138,9 @@ struct Candidates {
 constexpr size_t kOtherSlot = 128 * 128;
 template <typename Char>
 constexpr size_t Slot(std::basic_string_view<Char> s) {
-    if (s.empty() || Unit(s[0]) >= 128) return kOtherSlot;
-    const char16_t second = s.size() > 1 ? Unit(s[1]) : 0;
-    return second < 128 ? size_t{Unit(s[0])} * 128 + second : kOtherSlot;
+    if (s.empty() || CodeOf(s[0]) >= 128) return kOtherSlot;
+    const char16_t second = s.size() > 1 ? CodeOf(s[1]) : 0;
+    return second < 128 ? size_t{CodeOf(s[0])} * 128 + second : kOtherSlot;
 }
 
 struct RuleIndex {

@@ -28,10 +28,6 @@ double StrToFloat0ReadAhead(std::string_view s);
 std::u16string FloatStr(double x);
 double PointDist(double x1, double y1, double x2, double y2);
 int MakeRGB(int r, int g, int b);
-// IntStr and FloatStr appended to out as ASCII bytes, for command lines that
-// are built in UTF-8.
-void AppendIntStr(std::string& out, int n);
-void AppendFloatStr(std::string& out, double x);
 // FloatStr's text written to out, which has room for kFloatStrMax characters
 // (those after the text may be overwritten); gives the end of the text.
 inline constexpr int kFloatStrMax = 32;

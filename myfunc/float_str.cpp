@@ -13,9 +13,10 @@
 
 #include "MyFunc.h"
 #include "decimal_digits.h"
+#include "platform/word_scan.h"
 
 namespace {
-constexpr uint64_t kZeroDigits = 0x3030303030303030;  // "00000000"
+constexpr uint64_t kZeroDigits = '0' * platform::words::kEachByte;  // "00000000"
 
 char* CopyText(char* out, std::string_view text) {
     std::memcpy(out, text.data(), text.size());
@@ -90,13 +91,7 @@ char* WriteFloatStr(char* out, double x) {
     return std::to_chars(end, out + kFloatStrMax, exponent).ptr;
 }
 
-void AppendFloatStr(std::string& out, double x) {
-    char buf[kFloatStrMax];
-    out.append(buf, WriteFloatStr(buf, x));
-}
-
 std::u16string FloatStr(double x) {
-    std::string text;
-    AppendFloatStr(text, x);
-    return std::u16string(text.begin(), text.end());
+    char text[kFloatStrMax];
+    return std::u16string(text, WriteFloatStr(text, x));
 }

@@ -243,12 +243,6 @@ double StrToFloat0(std::string_view s) {
     return ReadReal(s);
 }
 
-void AppendIntStr(std::string& out, int n) {
-    char buf[16];
-    const auto r = std::to_chars(buf, buf + sizeof buf, n);
-    out.append(buf, r.ptr);
-}
-
 std::u16string IntStr(int n) {
     char buf[16];
     const auto r = std::to_chars(buf, buf + sizeof buf, n);

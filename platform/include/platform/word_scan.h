@@ -10,8 +10,9 @@
 
 namespace platform::words {
 
-// One in every byte, and the top bit of every byte.
+// One in every byte (UTF-16 unit), and the top bit of every byte.
 inline constexpr uint64_t kEachByte = 0x0101010101010101ULL;
+inline constexpr uint64_t kEachUnit = 0x0001000100010001ULL;
 inline constexpr uint64_t kTopBits = 0x8080808080808080ULL;
 
 inline uint64_t Load8(const void* p) {
@@ -28,13 +29,10 @@ constexpr uint64_t BytesBelow(uint64_t x, uint8_t limit) {
     return (x - kEachByte * limit) & ~x & kTopBits;
 }
 constexpr uint64_t UnitsBelow(uint64_t x, uint16_t limit) {
-    return (x - 0x0001000100010001ULL * limit) & ~x & 0x8000800080008000ULL;
+    return (x - kEachUnit * limit) & ~x & 0x8000800080008000ULL;
 }
 constexpr uint64_t BytesEqual(uint64_t x, uint8_t value) {
     return BytesBelow(x ^ (kEachByte * value), 1);
-}
-constexpr uint64_t UnitsEqual(uint64_t x, uint16_t value) {
-    return UnitsBelow(x ^ (0x0001000100010001ULL * value), 1);
 }
 
 // The position of the first marked lane in memory order: the lowest lane of a
@@ -60,12 +58,10 @@ constexpr uint64_t LanesBelow(uint64_t x, uint16_t limit) {
     }
 }
 template <typename Char>
+inline constexpr uint64_t kEachLane = sizeof(Char) == 1 ? kEachByte : kEachUnit;
+template <typename Char>
 constexpr uint64_t LanesEqual(uint64_t x, uint16_t value) {
-    if constexpr (sizeof(Char) == 1) {
-        return BytesEqual(x, static_cast<uint8_t>(value));
-    } else {
-        return UnitsEqual(x, value);
-    }
+    return LanesBelow<Char>(x ^ (kEachLane<Char> * value), 1);
 }
 template <typename Char>
 constexpr size_t FirstLane(uint64_t marks) {
@@ -95,7 +91,7 @@ inline size_t FirstHighByte(const unsigned char* bytes, size_t i, size_t n) {
 
 static_assert(FirstByte(BytesBelow(0x41410D4141414141ULL, 0x0E)) == 5);
 static_assert(FirstByte(BytesEqual(0x413D3D4141414141ULL, '=')) == 5);
-static_assert(FirstUnit(UnitsEqual(0x0041003D003D0041ULL, u'=')) == 1);
+static_assert(FirstLane<char16_t>(LanesEqual<char16_t>(0x0041003D003D0041ULL, u'=')) == 1);
 static_assert(UnitsBelow(0x8000FFFF00230041ULL, 0x23) == 0);
 static_assert(PackTopBits(ZeroBytes(0x4100410000414100ULL)) == 0b01011001);
 
