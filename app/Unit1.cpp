@@ -10,8 +10,6 @@ std::u16string ExeDir;
 TForm1* Form1 = nullptr;
 
 namespace {
-// The beep type the platform plays for "no choice made".
-constexpr unsigned kSimpleBeep = 0xFFFF;
 // Money green, on the window and both panels.
 constexpr ui::Color kMoneyGreen{192, 220, 192};
 
@@ -97,7 +95,7 @@ bool TForm1::TakeListChoices() {
     for (int i = 0; i < 3; ++i) JWWset[3 + i] = lists[i]->ItemIndex();
     for (int i = 0; i < 3; ++i) {
         if (JWWset[3 + i] != -1) continue;
-        ui::MessageBeep(kSimpleBeep);
+        ui::MessageBeep(ui::BeepKind::Simple);
         lists[i]->SetFocus();
         return false;
     }

@@ -27,7 +27,7 @@ class Backend {
     static void Close(Form& form);
     static int Run(Application& app, Form& form);
     static void ShowMessage(std::u16string_view text);
-    static void Beep(unsigned type);
+    static void Beep(BeepKind kind);
     static std::u16string ExeName();
 
     // The state the portable half keeps, for the backends.

@@ -179,8 +179,8 @@ void ShowMessage(std::u16string_view text) {
     Backend::ShowMessage(text);
 }
 
-void MessageBeep(unsigned type) {
-    Backend::Beep(type);
+void MessageBeep(BeepKind kind) {
+    Backend::Beep(kind);
 }
 
 }  // namespace platform::ui

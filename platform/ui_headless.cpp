@@ -63,8 +63,8 @@ void Backend::ShowMessage(std::u16string_view text) {
     journal.messages.emplace_back(text);
 }
 
-void Backend::Beep(unsigned type) {
-    journal.beeps.push_back(type);
+void Backend::Beep(BeepKind kind) {
+    journal.beeps.push_back(kind);
 }
 
 std::u16string Backend::ExeName() {

@@ -392,8 +392,10 @@ void Backend::ShowMessage(std::u16string_view text) {
                 W(Application::Instance().title), MB_OK);
 }
 
-void Backend::Beep(unsigned type) {
-    ::MessageBeep(type);
+void Backend::Beep(BeepKind kind) {
+    // The type values MessageBeep takes, by kind: 0xFFFF is the plain beep.
+    constexpr UINT kTypeOf[] = {0xFFFF};
+    ::MessageBeep(kTypeOf[static_cast<size_t>(kind)]);
 }
 
 std::u16string Backend::ExeName() {

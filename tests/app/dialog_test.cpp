@@ -189,7 +189,8 @@ TEST_F(DialogTest, AListWithoutSelectionBeepsAndTakesTheFocus) {
         f.Edit1.SetFocus();
         f.Button3.Click();
         EXPECT_EQ(f.ActiveControl(), expected) << "test button, case " << c.focused;
-        EXPECT_EQ(headless::Record().beeps, (std::vector<unsigned>{0xFFFF, 0xFFFF}));
+        EXPECT_EQ(headless::Record().beeps,
+                  (std::vector<ui::BeepKind>{ui::BeepKind::Simple, ui::BeepKind::Simple}));
         EXPECT_TRUE(headless::Record().messages.empty());
         EXPECT_FALSE(f.Closed());
         EXPECT_EQ(f.Edit2.Text(), u"");

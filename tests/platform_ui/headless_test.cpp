@@ -100,13 +100,13 @@ TEST_F(Headless, JournalKeepsMessagesBeepsAndWhatEachRepaintShowed) {
     TestForm form;
     headless::Show(form);
     ui::ShowMessage(u"変換を行わない指定となっています。");
-    ui::MessageBeep(0xFFFF);
+    ui::MessageBeep(ui::BeepKind::Simple);
     form.status.SetCaption(u"working");
     form.status.Repaint();
     form.status.SetCaption(u"");
     const auto& j = headless::Record();
     EXPECT_EQ(j.messages, std::vector<std::u16string>{u"変換を行わない指定となっています。"});
-    EXPECT_EQ(j.beeps, std::vector<unsigned>{0xFFFF});
+    EXPECT_EQ(j.beeps, std::vector<ui::BeepKind>{ui::BeepKind::Simple});
     ASSERT_EQ(j.repaints.size(), 1u);
     EXPECT_EQ(j.repaints[0].control, &form.status);
     EXPECT_EQ(j.repaints[0].text, u"working");

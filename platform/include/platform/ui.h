@@ -192,7 +192,9 @@ class Application {
 // A modal message box with one OK button, owned by the main form and titled
 // with the application's title.
 void ShowMessage(std::u16string_view text);
-// The system's message beep; type is the value the platform's beep call takes.
-void MessageBeep(unsigned type);
+// The sounds the dialog asks of the system. Simple is the plain message beep
+// that says "a choice is missing"; each backend maps a kind to its own call.
+enum class BeepKind { Simple };
+void MessageBeep(BeepKind kind);
 
 }  // namespace platform::ui

@@ -17,7 +17,7 @@ struct Repaint {
 // Everything shown or sounded since the last Reset.
 struct Journal {
     std::vector<std::u16string> messages;  // message box texts, in order
-    std::vector<unsigned> beeps;           // the type of each beep
+    std::vector<BeepKind> beeps;           // the kind of each beep
     std::vector<Repaint> repaints;
 };
 
