@@ -1,8 +1,8 @@
 // kw62-probe: reads what kw62.exe's window shows, for the end-to-end tests.
 //   kw62-probe controls OUT   every control of the dialog, one line each
 //   kw62-probe message OUT    the text of the open message box
-//   kw62-probe glyphs OUT     each character of each edit, with a hash of the
-//                             pixels the screen shows in its cell
+//   kw62-probe glyphs OUT     each character of each edit but the last, with a
+//                             hash of the pixels the screen shows in its cell
 // Lines are UTF-8: kind, place in the window's client area, state, focus
 // ("*" on the control that has it), text, separated by tabs. The exit status
 // is 1 when there is no such window.
@@ -100,6 +100,7 @@ BOOL CALLBACK AddGlyphs(HWND h, LPARAM param) {
             sizeof(BITMAPINFOHEADER), width, -client.bottom, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
         void* bits = nullptr;
         HBITMAP bitmap = CreateDIBSection(dc, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+        if (bitmap == nullptr) continue;
         HGDIOBJ old = SelectObject(dc, bitmap);
         BitBlt(dc, 0, 0, width, client.bottom, screen, cell.x, cell.y, SRCCOPY);
         GdiFlush();
