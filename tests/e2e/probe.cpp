@@ -1,9 +1,11 @@
 // kw62-probe: reads what kw62.exe's window shows, for the end-to-end tests.
 //   kw62-probe controls OUT   every control of the dialog, one line each
 //   kw62-probe message OUT    the text of the open message box
+//   kw62-probe version EXE OUT  the version resource of EXE: the fixed file
+//                             version and every string of its first language
 // Lines are UTF-8: kind, place in the window's client area, state, focus
 // ("*" on the control that has it), text, separated by tabs. The exit status
-// is 1 when there is no such window.
+// is 1 when there is no such window (or EXE has no version resource).
 #include <windows.h>
 
 #include <cstdio>
@@ -71,6 +73,51 @@ BOOL CALLBACK FindMessageBox(HWND h, LPARAM param) {
     return TRUE;
 }
 
+// The version resource as Windows reads it: "fixed" and the four numbers of
+// the binary block, then each string value of the first translation.
+bool Version(const std::wstring& exe, std::string& out) {
+    DWORD ignored = 0;
+    const DWORD size = GetFileVersionInfoSizeW(exe.c_str(), &ignored);
+    if (size == 0) return false;
+    std::vector<char> data(size);
+    if (!GetFileVersionInfoW(exe.c_str(), 0, size, data.data())) return false;
+    VS_FIXEDFILEINFO* fixed = nullptr;
+    UINT len = 0;
+    if (!VerQueryValueW(data.data(), L"\\", reinterpret_cast<void**>(&fixed), &len) ||
+        len < sizeof *fixed)
+        return false;
+    char head[64];
+    std::snprintf(head, sizeof head, "fixed\t%u.%u.%u.%u\n", HIWORD(fixed->dwFileVersionMS),
+                  LOWORD(fixed->dwFileVersionMS), HIWORD(fixed->dwFileVersionLS),
+                  LOWORD(fixed->dwFileVersionLS));
+    out = head;
+    const WORD* translation = nullptr;
+    if (!VerQueryValueW(data.data(), L"\\VarFileInfo\\Translation",
+                        reinterpret_cast<void**>(const_cast<WORD**>(&translation)), &len) ||
+        len < 2 * sizeof(WORD))
+        return false;
+    for (const wchar_t* name : {L"CompanyName", L"FileDescription", L"FileVersion", L"InternalName",
+                                L"LegalCopyright", L"OriginalFilename", L"ProductName",
+                                L"ProductVersion"}) {
+        wchar_t key[96];
+        swprintf(key, 96, L"\\StringFileInfo\\%04x%04x\\%ls", translation[0], translation[1],
+                 name);
+        const wchar_t* value = nullptr;
+        if (VerQueryValueW(data.data(), key, reinterpret_cast<void**>(const_cast<wchar_t**>(&value)),
+                           &len) &&
+            value != nullptr)
+            out += Utf8(name) + "\t" + Utf8(value) + "\n";
+    }
+    return true;
+}
+
+std::wstring Wide(const char* s) {
+    const int n = MultiByteToWideChar(CP_ACP, 0, s, -1, nullptr, 0);
+    std::wstring w(static_cast<size_t>(n > 0 ? n - 1 : 0), L'\0');
+    MultiByteToWideChar(CP_ACP, 0, s, -1, w.data(), n);
+    return w;
+}
+
 bool Save(const char* path, const std::string& text) {
     FILE* f = std::fopen(path, "wb");
     if (f == nullptr) return false;
@@ -81,8 +128,12 @@ bool Save(const char* path, const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 4 && std::string(argv[1]) == "version") {
+        std::string out;
+        return Version(Wide(argv[2]), out) && Save(argv[3], out) ? 0 : 1;
+    }
     if (argc != 3) {
-        std::fprintf(stderr, "usage: kw62-probe controls|message OUT\n");
+        std::fprintf(stderr, "usage: kw62-probe controls|message OUT | version EXE OUT\n");
         return 2;
     }
     const std::string what = argv[1];
