@@ -91,22 +91,19 @@ bool Version(const std::wstring& exe, std::string& out) {
                   LOWORD(fixed->dwFileVersionMS), HIWORD(fixed->dwFileVersionLS),
                   LOWORD(fixed->dwFileVersionLS));
     out = head;
-    const WORD* translation = nullptr;
-    if (!VerQueryValueW(data.data(), L"\\VarFileInfo\\Translation",
-                        reinterpret_cast<void**>(const_cast<WORD**>(&translation)), &len) ||
+    void* block = nullptr;
+    if (!VerQueryValueW(data.data(), L"\\VarFileInfo\\Translation", &block, &len) ||
         len < 2 * sizeof(WORD))
         return false;
-    for (const wchar_t* name : {L"CompanyName", L"FileDescription", L"FileVersion", L"InternalName",
-                                L"LegalCopyright", L"OriginalFilename", L"ProductName",
-                                L"ProductVersion"}) {
+    const WORD* translation = static_cast<const WORD*>(block);
+    for (const wchar_t* name :
+         {L"CompanyName", L"FileDescription", L"FileVersion", L"InternalName", L"LegalCopyright",
+          L"OriginalFilename", L"ProductName", L"ProductVersion"}) {
         wchar_t key[96];
-        swprintf(key, 96, L"\\StringFileInfo\\%04x%04x\\%ls", translation[0], translation[1],
-                 name);
-        const wchar_t* value = nullptr;
-        if (VerQueryValueW(data.data(), key, reinterpret_cast<void**>(const_cast<wchar_t**>(&value)),
-                           &len) &&
-            value != nullptr)
-            out += Utf8(name) + "\t" + Utf8(value) + "\n";
+        swprintf(key, 96, L"\\StringFileInfo\\%04x%04x\\%ls", translation[0], translation[1], name);
+        void* value = nullptr;
+        if (VerQueryValueW(data.data(), key, &value, &len) && value != nullptr)
+            out += Utf8(name) + "\t" + Utf8(static_cast<const wchar_t*>(value)) + "\n";
     }
     return true;
 }
