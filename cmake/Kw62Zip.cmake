@@ -4,6 +4,13 @@
 # entry gets the commit's time, in UTC, no owner, no extra time fields, and the
 # entries come in sorted order.
 #
+# Stops cpack with the message of its arguments, leaving no ZIP that could pass for the package.
+function(kw62_refuse)
+  file(REMOVE ${CPACK_PACKAGE_FILES})
+  string(JOIN "" message ${ARGN})
+  message(FATAL_ERROR "${message}")
+endfunction()
+
 # SOURCE_DATE_EPOCH, when set, is the time; otherwise the last commit's date.
 if(DEFINED ENV{SOURCE_DATE_EPOCH} AND NOT "$ENV{SOURCE_DATE_EPOCH}" STREQUAL "")
   set(epoch $ENV{SOURCE_DATE_EPOCH})
@@ -15,14 +22,14 @@ else()
   endif()
 endif()
 if(NOT epoch MATCHES "^[0-9]+$")
-  message(FATAL_ERROR "The package's entry times come from the last commit: build from a git "
-                      "checkout, or set SOURCE_DATE_EPOCH to a time in seconds.")
+  kw62_refuse("The package's entry times come from the last commit: build from a git "
+              "checkout, or set SOURCE_DATE_EPOCH to a time in seconds.")
 endif()
 
 find_program(KW62_ZIP zip)
 find_program(KW62_TOUCH touch)
 if(NOT KW62_ZIP OR NOT KW62_TOUCH)
-  message(FATAL_ERROR "zip and touch are needed to write the package (scripts/setup installs zip)")
+  kw62_refuse("zip and touch are needed to write the package (scripts/setup installs zip)")
 endif()
 
 # CPACK_TEMPORARY_DIRECTORY is the package's top-level folder; its entries are
