@@ -1,10 +1,11 @@
 # The package's ZIP written again so that one commit always gives the same
-# bytes: cpack (a post-build script of it) lays the files out, but takes its
-# order from the folder listing and stores the builder's uid and gid. Here every
-# entry gets the commit's time, in UTC, no owner, no extra time fields, and the
-# entries come in sorted order.
-#
-# Stops cpack with the message of its arguments, leaving no ZIP that could pass for the package.
+# bytes: cpack (a post-build script of it) lays the files out, but takes the
+# order of the entries from the folder listing and adds owner and time fields
+# of its own. Here every entry gets the commit's time, in UTC, and nothing
+# more, and the entries come in sorted order.
+
+# Stops cpack with the message of its arguments, leaving no ZIP that could pass
+# for the package.
 function(kw62_refuse)
   file(REMOVE ${CPACK_PACKAGE_FILES})
   string(JOIN "" message ${ARGN})
