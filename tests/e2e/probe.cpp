@@ -3,9 +3,11 @@
 //   kw62-probe message OUT    the text of the open message box
 //   kw62-probe glyphs OUT     each character of each edit but the last, with a
 //                             hash of the pixels the screen shows in its cell
+//   kw62-probe version EXE OUT  the version resource of EXE: the fixed file
+//                             version and every string of its first language
 // Lines are UTF-8: kind, place in the window's client area, state, focus
 // ("*" on the control that has it), text, separated by tabs. The exit status
-// is 1 when there is no such window.
+// is 1 when there is no such window (or EXE has no version resource).
 #include <windows.h>
 
 #include <cstdio>
@@ -120,6 +122,48 @@ BOOL CALLBACK AddGlyphs(HWND h, LPARAM param) {
     return TRUE;
 }
 
+// The version resource as Windows reads it: "fixed" and the four numbers of
+// the binary block, then each string value of the first translation.
+bool Version(const std::wstring& exe, std::string& out) {
+    DWORD ignored = 0;
+    const DWORD size = GetFileVersionInfoSizeW(exe.c_str(), &ignored);
+    if (size == 0) return false;
+    std::vector<char> data(size);
+    if (!GetFileVersionInfoW(exe.c_str(), 0, size, data.data())) return false;
+    VS_FIXEDFILEINFO* fixed = nullptr;
+    UINT len = 0;
+    if (!VerQueryValueW(data.data(), L"\\", reinterpret_cast<void**>(&fixed), &len) ||
+        len < sizeof *fixed)
+        return false;
+    char head[64];
+    std::snprintf(head, sizeof head, "fixed\t%u.%u.%u.%u\n", HIWORD(fixed->dwFileVersionMS),
+                  LOWORD(fixed->dwFileVersionMS), HIWORD(fixed->dwFileVersionLS),
+                  LOWORD(fixed->dwFileVersionLS));
+    out = head;
+    void* block = nullptr;
+    if (!VerQueryValueW(data.data(), L"\\VarFileInfo\\Translation", &block, &len) ||
+        len < 2 * sizeof(WORD))
+        return false;
+    const WORD* translation = static_cast<const WORD*>(block);
+    for (const wchar_t* name :
+         {L"CompanyName", L"FileDescription", L"FileVersion", L"InternalName", L"LegalCopyright",
+          L"OriginalFilename", L"ProductName", L"ProductVersion"}) {
+        wchar_t key[96];
+        swprintf(key, 96, L"\\StringFileInfo\\%04x%04x\\%ls", translation[0], translation[1], name);
+        void* value = nullptr;
+        if (VerQueryValueW(data.data(), key, &value, &len) && value != nullptr)
+            out += Utf8(name) + "\t" + Utf8(static_cast<const wchar_t*>(value)) + "\n";
+    }
+    return true;
+}
+
+std::wstring Wide(const char* s) {
+    const int n = MultiByteToWideChar(CP_ACP, 0, s, -1, nullptr, 0);
+    std::wstring w(static_cast<size_t>(n > 0 ? n - 1 : 0), L'\0');
+    MultiByteToWideChar(CP_ACP, 0, s, -1, w.data(), n);
+    return w;
+}
+
 bool Save(const char* path, const std::string& text) {
     FILE* f = std::fopen(path, "wb");
     if (f == nullptr) return false;
@@ -130,8 +174,12 @@ bool Save(const char* path, const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 4 && std::string(argv[1]) == "version") {
+        std::string out;
+        return Version(Wide(argv[2]), out) && Save(argv[3], out) ? 0 : 1;
+    }
     if (argc != 3) {
-        std::fprintf(stderr, "usage: kw62-probe controls|message|glyphs OUT\n");
+        std::fprintf(stderr, "usage: kw62-probe controls|message|glyphs OUT | version EXE OUT\n");
         return 2;
     }
     const std::string what = argv[1];
