@@ -5,6 +5,7 @@
 #include "dialog_fixture.h"
 #include "platform/os.h"
 #include "platform/ui_layout.h"
+#include "support/golden_file.h"
 #include "support/u8.h"
 
 namespace {
@@ -287,11 +288,8 @@ TEST_F(DialogTest, OkConvertsWritesTheCommandListAndStoresTheSettings) {
     ASSERT_TRUE(f.Closed());
     EXPECT_EQ(f.JG, nullptr);
     const auto written = Read("JWC_TEMP.TXT");
-    const auto golden = ReadBytes(E2eData("expected_JWC_TEMP.TXT"));
     ASSERT_TRUE(written.has_value());
-    if (written != golden)
-        std::ofstream(E2eData("expected_JWC_TEMP.TXT.new"), std::ios::binary) << *written;
-    EXPECT_EQ(written, golden) << "the command list differs; see expected_JWC_TEMP.TXT.new";
+    golden::ExpectGolden(*written, E2eData("expected_JWC_TEMP.TXT"));
     EXPECT_EQ(Read("kw62.dat"),
               "\xEF\xBB\xBF"
               "120\r\n80\r\n1\r\n1\r\n3\r\n2\r\n2\r\n0\r\n");

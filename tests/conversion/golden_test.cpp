@@ -7,6 +7,7 @@
 
 #include "conversion.h"
 #include "platform/os.h"
+#include "support/golden_file.h"
 
 namespace {
 
@@ -47,16 +48,11 @@ TEST(Golden, CommandListsByteForByte) {
     for (const Golden& g : kGoldens) {
         const auto selection = platform::ReadFileBytes(DataPath(g.fixture));
         ASSERT_TRUE(selection.has_value()) << g.fixture;
-        const std::string goldenName = std::string("golden/") + g.fixture + "." + g.label + ".txt";
         const std::string actual = Convert(*selection, g.choices);
-        const auto expected = platform::ReadFileBytes(DataPath(goldenName));
-        if (!expected || actual != *expected) {
-            platform::SaveFileAtomic(DataPath(goldenName + ".new"), actual);
-            ADD_FAILURE() << goldenName << " differs; the actual output is in " << goldenName
-                          << ".new";
+        if (!golden::ExpectGolden(actual, golden::TestData(std::string("golden/") + g.fixture +
+                                                           "." + g.label + ".txt")))
             continue;
-        }
-        EXPECT_EQ(Convert(WithLfLineEnds(*selection), g.choices), *expected)
+        EXPECT_EQ(Convert(WithLfLineEnds(*selection), g.choices), actual)
             << g.fixture << " with LF";
     }
 }
