@@ -44,12 +44,17 @@ TEST(RoundTrip, Fixtures) {
 }
 
 // Small selections whose values lie outside what the host accepts; the writer
-// normalises them, and the comparison must know each rule. Found by fuzzing.
+// normalises them, and the comparison must know each rule. The solid colours
+// were found by fuzzing.
 TEST(RoundTrip, ValuesTheWriterNormalises) {
     const char* const kSelections[] = {
-        "lc10 -10\r\nsl 0 0 10 0 10 10 0 10\r\n",       // negative solid colour
-        "lc10 16777216\r\nsl 0 0 10 0 10 10\r\n",       // solid colour beyond FFFFFF
-        "lc10 16777215\r\nsl 0 0 10 0 10 10 0 10\r\n",  // the largest colour kept
+        "lc10 -10\r\nsl 0 0 10 0 10 10 0 10\r\n",         // negative solid colour
+        "lc10 16777216\r\nsl 0 0 10 0 10 10\r\n",         // solid colour beyond FFFFFF
+        "lc10 16777215\r\nsl 0 0 10 0 10 10 0 10\r\n",    // the largest colour kept
+        "z1\r\nz4\r\nz5\r\n 0 0 10 0\r\n",                // "z5" wins over "z4"
+        "lw40000\r\n 0 0 10 0\r\nlw-1\r\n 0 0 0 10\r\n",  // widths out of range
+        "pt 0 0 0 45 20\r\n",                             // mark of no scale, unknown code
+        "cn297\r\nch 0 0 10 0 \"12\r\n",                  // the file's first kind unknown
     };
     for (const char* selection : kSelections) {
         for (const auto& choices : kChoiceSets) ExpectRoundTrip(selection, choices, selection);
