@@ -8,6 +8,7 @@
 #include "conversion.h"
 #include "platform/os.h"
 #include "support/golden_file.h"
+#include "support/style_named.h"
 
 namespace {
 
@@ -18,10 +19,10 @@ struct Golden {
 };
 
 const Golden kGoldens[] = {
-    {"selection_cp932.txt", "metres", {2, 1, {3, 2, 2, 0}}},
-    {"selection_cp932.txt", "feet-inch", {1, 1, {31, 0, 0, 0}}},
-    {"selection_utf8bom.txt", "shaku", {2, 1, {48, 1, 1, 1}}},
-    {"selection_utf8bom.txt", "dims-mm", {0, 1, {0, 0, 0, 0}}},
+    {"selection_cp932.txt", "metres", {2, 1, {StyleNamed(u"m"), 2, 2, 0}}},
+    {"selection_cp932.txt", "feet-inch", {1, 1, {StyleNamed(u"′-″1/16"), 0, 0, 0}}},
+    {"selection_utf8bom.txt", "shaku", {2, 1, {StyleNamed(u"尺寸分厘毛"), 1, 1, 1}}},
+    {"selection_utf8bom.txt", "dims-mm", {0, 1, {StyleNamed(u"mm"), 0, 0, 0}}},
 };
 
 std::u16string DataPath(const std::string& name) {

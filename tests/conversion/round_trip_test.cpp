@@ -9,6 +9,7 @@
 
 #include "platform/os.h"
 #include "support/selection_generator.h"
+#include "support/style_named.h"
 
 namespace {
 
@@ -24,10 +25,10 @@ void ExpectRoundTrip(const std::string& bytes, const ConversionChoices& choices,
 }
 
 const ConversionChoices kChoiceSets[] = {
-    {2, 1, {3, 2, 2, 0}},   // metres, two decimals, half up
-    {1, 1, {31, 0, 0, 0}},  // feet and inches to 1/16
-    {2, 0, {48, 1, 1, 1}},  // Japanese compound, zeros kept
-    {0, 1, {0, 0, 0, 0}},   // dimensions only, millimetres
+    {2, 1, {StyleNamed(u"m"), 2, 2, 0}},           // metres, two decimals, half up
+    {1, 1, {StyleNamed(u"′-″1/16"), 0, 0, 0}},     // feet and inches to 1/16
+    {2, 0, {StyleNamed(u"尺寸分厘毛"), 1, 1, 1}},  // Japanese compound, zeros kept
+    {0, 1, {StyleNamed(u"mm"), 0, 0, 0}},          // dimensions only, millimetres
 };
 
 TEST(RoundTrip, Fixtures) {
