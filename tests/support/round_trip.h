@@ -8,11 +8,11 @@
 // one of those rules therefore shows as a difference (described through the
 // rules on both sides, the read-back values would be normalised again and the
 // fault would pass). Each rule is derived here or shared with the product:
-//  - Derived from the statement of the rule: the attribute
-//    flags (a line for each of z1-z5, "z5" in place of "z4"), the text kind and
-//    font fallbacks, and the control characters that never reach a line. Each
-//    is written from the rule as stated rather than copied from the product's
-//    code, so that a fault in that code is not repeated here.
+//  - Derived from the statement of the rule: the attribute flags (a line for
+//    each of z1-z5, "z5" in place of "z4"), the text kind and font fallbacks,
+//    and the control characters that never reach a line. Each is written from
+//    the rule as stated rather than copied from the product's code, so that a
+//    fault in that code is not repeated here.
 //  - Shared (entity_rules.h, the platform's encoders): the clamps of the width,
 //    the mark scale and code, the "cc" value and the solid colour, the keyword
 //    of a text number, the figure of an empty dimension, and what the command
