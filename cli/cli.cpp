@@ -2,6 +2,7 @@
 #include "Cli.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <istream>
 #include <ostream>
 
@@ -154,6 +155,37 @@ int RunConvertCommand(const ConvertArguments& a, std::ostream& out, std::ostream
     return RunConvert(request, out, err);
 }
 
+// CLI11 ends the options at "--" only while a positional still waits for its
+// first value; after a TEXT it hands "--" up to the program and reports the
+// TEXTs behind it as unexpected. So the first "--" is cut off here: what
+// follows it are positionals of the command, whatever they look like.
+struct SplitArguments {
+    std::vector<std::string> options;  // up to the first "--"
+    std::vector<std::string> positionals;
+};
+
+SplitArguments SplitAtEndOfOptions(const std::vector<std::string>& args) {
+    const auto mark = std::find(args.begin(), args.end(), "--");
+    return {{args.begin(), mark}, {mark == args.end() ? mark : mark + 1, args.end()}};
+}
+
+// The positionals after "--" join those before it; convert takes one FILE.
+void AddPositionals(const std::vector<std::string>& positionals, CLI::App* convert,
+                    ValueArguments& value, ConvertArguments& convertArguments) {
+    if (positionals.empty()) return;
+    if (!convert->parsed()) {
+        value.texts.insert(value.texts.end(), positionals.begin(), positionals.end());
+        return;
+    }
+    const bool fileGiven = convert->get_option("FILE")->count() > 0;
+    if (!fileGiven && positionals.size() == 1) {
+        convertArguments.file = positionals.front();
+        return;
+    }
+    throw CLI::ExtrasError(
+        std::vector<std::string>(positionals.begin() + (fileGiven ? 0 : 1), positionals.end()));
+}
+
 }  // namespace
 
 int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
@@ -174,10 +206,12 @@ int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
     value->footer(styles);
     convert->footer(styles);
 
+    const SplitArguments split = SplitAtEndOfOptions(args);
     std::vector<const char*> argv = {"kw62-cli"};
-    for (const std::string& arg : args) argv.push_back(arg.c_str());
+    for (const std::string& arg : split.options) argv.push_back(arg.c_str());
     try {
         app.parse(static_cast<int>(argv.size()), argv.data());
+        AddPositionals(split.positionals, convert, valueArguments, convertArguments);
     } catch (const CLI::CallForHelp&) {
         // A command's help shows its own options under the program's name.
         if (CLI::App* command = value->parsed() ? value : convert->parsed() ? convert : nullptr) {

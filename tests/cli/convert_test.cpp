@@ -56,6 +56,28 @@ TEST_F(ConvertCommand, OutputElsewhereLeavesTheSelection) {
     EXPECT_EQ(Read(file_), selection_);
 }
 
+TEST_F(ConvertCommand, EndOfOptionsMarkBeforeOrAfterTheFile) {
+    const std::string golden =
+        Read(fs::path(KW62_TEST_DATA) / "golden/selection_cp932.txt.metres.txt");
+    const std::vector<std::string> options = {"--style", "3",       "--decimals",
+                                              "2",       "--round", "half-up"};
+    for (const auto& tail :
+         {std::vector<std::string>{"--", file_}, std::vector<std::string>{file_, "--"}}) {
+        ASSERT_TRUE(platform::SaveFileAtomic(fs::path(file_).u16string(), selection_));
+        std::vector<std::string> args = options;
+        args.insert(args.end(), tail.begin(), tail.end());
+        EXPECT_EQ(Run(args), 0) << err_;
+        EXPECT_EQ(Read(file_), golden) << tail.front();
+    }
+    ASSERT_TRUE(platform::SaveFileAtomic(fs::path(file_).u16string(), selection_));
+    for (const auto& args : {std::vector<std::string>{file_, "--", "second.txt"},
+                             std::vector<std::string>{"--", file_, "second.txt"}}) {
+        EXPECT_EQ(Run(args), 2);
+        EXPECT_NE(err_.find("not expected: second.txt"), std::string::npos) << err_;
+    }
+    EXPECT_EQ(Read(file_), selection_);
+}
+
 TEST_F(ConvertCommand, NothingToConvertIsRefused) {
     EXPECT_EQ(Run({"--texts", "none", "--dims", "off", file_}), 2);
     EXPECT_EQ(err_, "kw62-cli: 変換を行わない指定となっています。\n");

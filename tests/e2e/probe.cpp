@@ -1,6 +1,8 @@
 // kw62-probe: reads what kw62.exe's window shows, for the end-to-end tests.
 //   kw62-probe controls OUT   every control of the dialog, one line each
 //   kw62-probe message OUT    the text of the open message box
+//   kw62-probe glyphs OUT     each character of each edit but the last, with a
+//                             hash of the pixels the screen shows in its cell
 // Lines are UTF-8: kind, place in the window's client area, state, focus
 // ("*" on the control that has it), text, separated by tabs. The exit status
 // is 1 when there is no such window.
@@ -71,6 +73,53 @@ BOOL CALLBACK FindMessageBox(HWND h, LPARAM param) {
     return TRUE;
 }
 
+// One line per character of an edit but its last: place, character, and an
+// FNV-1a hash of its cell as the screen shows it, so that the caller can tell
+// two characters drawn as the same box from two glyphs.
+BOOL CALLBACK AddGlyphs(HWND h, LPARAM param) {
+    auto& walk = *reinterpret_cast<Walk*>(param);
+    if (lstrcmpiW(ClassOf(h).c_str(), L"Edit") != 0) return TRUE;
+    RECT client{}, r{};
+    GetClientRect(h, &client);
+    GetWindowRect(h, &r);
+    MapWindowPoints(nullptr, walk.form, reinterpret_cast<POINT*>(&r), 2);
+    char place[32];
+    std::snprintf(place, sizeof place, "%ld,%ld", r.left, r.top);
+    const std::wstring text = Text(h);
+    HDC screen = GetDC(nullptr);
+    HDC dc = CreateCompatibleDC(screen);
+    for (size_t i = 0; i + 1 < text.size(); ++i) {
+        const auto from = SendMessageW(h, EM_POSFROMCHAR, i, 0);
+        const auto to = SendMessageW(h, EM_POSFROMCHAR, i + 1, 0);
+        POINT cell{static_cast<short>(LOWORD(from)), 0};
+        const int width = static_cast<short>(LOWORD(to)) - cell.x;
+        if (from == -1 || to == -1 || width <= 0) continue;
+        ClientToScreen(h, &cell);
+        BITMAPINFO bi{};
+        bi.bmiHeader = {
+            sizeof(BITMAPINFOHEADER), width, -client.bottom, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+        void* bits = nullptr;
+        HBITMAP bitmap = CreateDIBSection(dc, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+        if (bitmap == nullptr) continue;
+        HGDIOBJ old = SelectObject(dc, bitmap);
+        BitBlt(dc, 0, 0, width, client.bottom, screen, cell.x, cell.y, SRCCOPY);
+        GdiFlush();
+        unsigned hash = 2166136261u;
+        const auto* bytes = static_cast<const unsigned char*>(bits);
+        for (size_t b = 0; b < static_cast<size_t>(width) * client.bottom * 4; ++b) {
+            hash = (hash ^ bytes[b]) * 16777619u;
+        }
+        SelectObject(dc, old);
+        DeleteObject(bitmap);
+        char line[32];
+        std::snprintf(line, sizeof line, "\t%08x\n", hash);
+        walk.out += std::string(place) + "\t" + Utf8(text.substr(i, 1)) + line;
+    }
+    DeleteDC(dc);
+    ReleaseDC(nullptr, screen);
+    return TRUE;
+}
+
 bool Save(const char* path, const std::string& text) {
     FILE* f = std::fopen(path, "wb");
     if (f == nullptr) return false;
@@ -82,7 +131,7 @@ bool Save(const char* path, const std::string& text) {
 
 int main(int argc, char** argv) {
     if (argc != 3) {
-        std::fprintf(stderr, "usage: kw62-probe controls|message OUT\n");
+        std::fprintf(stderr, "usage: kw62-probe controls|message|glyphs OUT\n");
         return 2;
     }
     const std::string what = argv[1];
@@ -101,6 +150,11 @@ int main(int argc, char** argv) {
                       w.right - w.left, w.bottom - w.top, c.right, c.bottom);
         walk.out = head + Utf8(Text(form)) + "\n";
         EnumChildWindows(form, AddControl, reinterpret_cast<LPARAM>(&walk));
+        return Save(argv[2], walk.out) ? 0 : 1;
+    }
+    if (what == "glyphs") {
+        Walk walk{form, nullptr, {}};
+        EnumChildWindows(form, AddGlyphs, reinterpret_cast<LPARAM>(&walk));
         return Save(argv[2], walk.out) ? 0 : 1;
     }
     if (what == "message") {
