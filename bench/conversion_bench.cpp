@@ -16,10 +16,12 @@
 #include "conversion.h"
 #include "platform/os.h"
 #include "support/selection_generator.h"
+#include "support/style_named.h"
 
 namespace {
 
-const ConversionChoices kChoices{2, 1, {3, 2, 2, 0}};  // metres, two decimals, half up
+const ConversionChoices kChoices{
+    2, 1, {StyleNamed(u"m"), 2, 2, 0}};  // metres, two decimals, half up
 
 struct Selection {
     std::string bytes;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ValueEngine.h"
+#include "support/style_named.h"
 
 namespace {
 
@@ -42,20 +43,19 @@ void BM_MakeUnitText(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations());
 }
-// One style of each family: single metric (m), compound metric (m・cm・mm),
-// single imperial (ft), imperial compound (ヤード・ポンド法), feet and decimal
-// inches, feet and inch fractions (1/16), single Japanese (尺), Japanese
-// compound (尺寸分厘毛, 里町間尺寸分厘毛).
+// One style of each family: single metric, compound metric, single imperial,
+// imperial compound, feet and decimal inches, feet and inch fractions, single
+// Japanese, and two Japanese compounds.
 BENCHMARK(BM_MakeUnitText)
     ->ArgName("style")
-    ->Arg(3)
-    ->Arg(13)
-    ->Arg(19)
-    ->Arg(25)
-    ->Arg(26)
-    ->Arg(31)
-    ->Arg(36)
-    ->Arg(48)
-    ->Arg(51);
+    ->Arg(StyleNamed(u"m"))
+    ->Arg(StyleNamed(u"m・cm・mm"))
+    ->Arg(StyleNamed(u"ft"))
+    ->Arg(StyleNamed(u"ヤード・ポンド法"))
+    ->Arg(StyleNamed(u"′-″(.)"))
+    ->Arg(StyleNamed(u"′-″1/16"))
+    ->Arg(StyleNamed(u"尺"))
+    ->Arg(StyleNamed(u"尺寸分厘毛"))
+    ->Arg(StyleNamed(u"里町間尺寸分厘毛"));
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include "dialog_fixture.h"
 #include "platform/os.h"
 #include "platform/ui_layout.h"
+#include "support/golden_file.h"
+#include "support/style_named.h"
 #include "support/u8.h"
 
 namespace {
@@ -207,32 +209,33 @@ TEST_F(DialogTest, AListWithoutSelectionBeepsAndTakesTheFocus) {
 TEST_F(DialogTest, TestButtonConvertsWithTheCurrentChoices) {
     const struct {
         std::u16string input;
-        int style, decimals, rounding;
+        std::u16string_view style;  // the unit list text of the style
+        int decimals, rounding;
         bool zeros;
         std::u16string shown;
     } cases[] = {
-        {u"1,234.5mm", 3, 2, 2, false, u"1.23m"},
-        {u"1200", 3, 2, 2, false, u"1.2m"},
-        {u"1200", 3, 2, 2, true, u"1.20m"},
-        {u"1234.5", 3, 2, 1, false, u"1.24m"},
-        {u"1234.5", 3, 2, 0, false, u"1.23m"},
+        {u"1,234.5mm", u"m", 2, 2, false, u"1.23m"},
+        {u"1200", u"m", 2, 2, false, u"1.2m"},
+        {u"1200", u"m", 2, 2, true, u"1.20m"},
+        {u"1234.5", u"m", 2, 1, false, u"1.24m"},
+        {u"1234.5", u"m", 2, 0, false, u"1.23m"},
         // No number: the style's form of 0.
-        {u"", 0, 0, 0, false, u"0mm"},
-        {u"abc", 1, 1, 2, true, u"0.0cm"},
+        {u"", u"mm", 0, 0, false, u"0mm"},
+        {u"abc", u"cm", 1, 2, true, u"0.0cm"},
         // A compound style writes 0 as nothing, and 17 whole digits cannot be written.
-        {u"", 13, 0, 2, false, u"(桁数オーバー)"},
-        {u"99999999999999999", 0, 0, 2, false, u"(桁数オーバー)"},
+        {u"", u"m・cm・mm", 0, 2, false, u"(桁数オーバー)"},
+        {u"99999999999999999", u"mm", 0, 2, false, u"(桁数オーバー)"},
     };
     CopyIn(E2eData("JWC_TEMP.TXT"), "JWC_TEMP.TXT");
     TForm1& f = Show();
     for (const auto& c : cases) {
-        f.ComboBox1.SetItemIndex(c.style);
+        f.ComboBox1.SetItemIndex(StyleNamed(c.style));
         f.ComboBox2.SetItemIndex(c.decimals);
         f.ComboBox3.SetItemIndex(c.rounding);
         f.CheckBox1.SetChecked(c.zeros);
         f.Edit1.SetText(c.input);
         f.Button3.Click();
-        EXPECT_EQ(f.Edit2.Text(), c.shown) << U8(c.input) << " style " << c.style;
+        EXPECT_EQ(f.Edit2.Text(), c.shown) << U8(c.input) << " style " << U8(c.style);
         EXPECT_EQ(f.JWWset[6], c.zeros ? 1 : 0);
     }
     // The radio groups are not read, the drawing is untouched, the window stays.
@@ -287,11 +290,8 @@ TEST_F(DialogTest, OkConvertsWritesTheCommandListAndStoresTheSettings) {
     ASSERT_TRUE(f.Closed());
     EXPECT_EQ(f.JG, nullptr);
     const auto written = Read("JWC_TEMP.TXT");
-    const auto golden = ReadBytes(E2eData("expected_JWC_TEMP.TXT"));
     ASSERT_TRUE(written.has_value());
-    if (written != golden)
-        std::ofstream(E2eData("expected_JWC_TEMP.TXT.new"), std::ios::binary) << *written;
-    EXPECT_EQ(written, golden) << "the command list differs; see expected_JWC_TEMP.TXT.new";
+    golden::ExpectGolden(*written, E2eData("expected_JWC_TEMP.TXT"));
     EXPECT_EQ(Read("kw62.dat"),
               "\xEF\xBB\xBF"
               "120\r\n80\r\n1\r\n1\r\n3\r\n2\r\n2\r\n0\r\n");

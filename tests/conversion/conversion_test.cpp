@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/style_named.h"
 #include "support/u8.h"
 
 namespace {
@@ -17,7 +18,7 @@ Lines Queued(const TJGdata& jg) {
 }
 
 // Metres with two decimals, half up.
-constexpr engine::UnitOptions kMetres{3, 2, 2, 0};
+const engine::UnitOptions kMetres{StyleNamed(u"m"), 2, 2, 0};
 
 class Selection : public ::testing::Test {
   protected:
@@ -93,7 +94,8 @@ TEST(ConvertString, Table) {
 
 TEST(ConvertString, UnwritableValueKeepsTheText) {
     // 1e21 mm in picometres has far more than 15 digits.
-    EXPECT_EQ(ConvertString(u"1000000000000000000000", {10, 0, 2, 0}), u"1000000000000000000000");
+    EXPECT_EQ(ConvertString(u"1000000000000000000000", {StyleNamed(u"pm"), 0, 2, 0}),
+              u"1000000000000000000000");
 }
 
 TEST(ConvertSelection, EmptyModelGivesHdAndTheLayerLines) {

@@ -7,6 +7,8 @@
 
 #include "conversion.h"
 #include "platform/os.h"
+#include "support/golden_file.h"
+#include "support/style_named.h"
 
 namespace {
 
@@ -17,10 +19,10 @@ struct Golden {
 };
 
 const Golden kGoldens[] = {
-    {"selection_cp932.txt", "metres", {2, 1, {3, 2, 2, 0}}},
-    {"selection_cp932.txt", "feet-inch", {1, 1, {31, 0, 0, 0}}},
-    {"selection_utf8bom.txt", "shaku", {2, 1, {48, 1, 1, 1}}},
-    {"selection_utf8bom.txt", "dims-mm", {0, 1, {0, 0, 0, 0}}},
+    {"selection_cp932.txt", "metres", {2, 1, {StyleNamed(u"m"), 2, 2, 0}}},
+    {"selection_cp932.txt", "feet-inch", {1, 1, {StyleNamed(u"′-″1/16"), 0, 0, 0}}},
+    {"selection_utf8bom.txt", "shaku", {2, 1, {StyleNamed(u"尺寸分厘毛"), 1, 1, 1}}},
+    {"selection_utf8bom.txt", "dims-mm", {0, 1, {StyleNamed(u"mm"), 0, 0, 0}}},
 };
 
 std::u16string DataPath(const std::string& name) {
@@ -47,16 +49,11 @@ TEST(Golden, CommandListsByteForByte) {
     for (const Golden& g : kGoldens) {
         const auto selection = platform::ReadFileBytes(DataPath(g.fixture));
         ASSERT_TRUE(selection.has_value()) << g.fixture;
-        const std::string goldenName = std::string("golden/") + g.fixture + "." + g.label + ".txt";
         const std::string actual = Convert(*selection, g.choices);
-        const auto expected = platform::ReadFileBytes(DataPath(goldenName));
-        if (!expected || actual != *expected) {
-            platform::SaveFileAtomic(DataPath(goldenName + ".new"), actual);
-            ADD_FAILURE() << goldenName << " differs; the actual output is in " << goldenName
-                          << ".new";
+        if (!golden::ExpectGolden(actual, golden::TestData(std::string("golden/") + g.fixture +
+                                                           "." + g.label + ".txt")))
             continue;
-        }
-        EXPECT_EQ(Convert(WithLfLineEnds(*selection), g.choices), *expected)
+        EXPECT_EQ(Convert(WithLfLineEnds(*selection), g.choices), actual)
             << g.fixture << " with LF";
     }
 }

@@ -9,6 +9,7 @@
 
 #include "platform/os.h"
 #include "support/selection_generator.h"
+#include "support/style_named.h"
 
 namespace {
 
@@ -24,10 +25,10 @@ void ExpectRoundTrip(const std::string& bytes, const ConversionChoices& choices,
 }
 
 const ConversionChoices kChoiceSets[] = {
-    {2, 1, {3, 2, 2, 0}},   // metres, two decimals, half up
-    {1, 1, {31, 0, 0, 0}},  // feet and inches to 1/16
-    {2, 0, {48, 1, 1, 1}},  // Japanese compound, zeros kept
-    {0, 1, {0, 0, 0, 0}},   // dimensions only, millimetres
+    {2, 1, {StyleNamed(u"m"), 2, 2, 0}},           // metres, two decimals, half up
+    {1, 1, {StyleNamed(u"′-″1/16"), 0, 0, 0}},     // feet and inches to 1/16
+    {2, 0, {StyleNamed(u"尺寸分厘毛"), 1, 1, 1}},  // Japanese compound, zeros kept
+    {0, 1, {StyleNamed(u"mm"), 0, 0, 0}},          // dimensions only, millimetres
 };
 
 TEST(RoundTrip, Fixtures) {
@@ -44,12 +45,17 @@ TEST(RoundTrip, Fixtures) {
 }
 
 // Small selections whose values lie outside what the host accepts; the writer
-// normalises them, and the comparison must know each rule. Found by fuzzing.
+// normalises them, and the comparison must know each rule. The solid colours
+// were found by fuzzing.
 TEST(RoundTrip, ValuesTheWriterNormalises) {
     const char* const kSelections[] = {
-        "lc10 -10\r\nsl 0 0 10 0 10 10 0 10\r\n",       // negative solid colour
-        "lc10 16777216\r\nsl 0 0 10 0 10 10\r\n",       // solid colour beyond FFFFFF
-        "lc10 16777215\r\nsl 0 0 10 0 10 10 0 10\r\n",  // the largest colour kept
+        "lc10 -10\r\nsl 0 0 10 0 10 10 0 10\r\n",         // negative solid colour
+        "lc10 16777216\r\nsl 0 0 10 0 10 10\r\n",         // solid colour beyond FFFFFF
+        "lc10 16777215\r\nsl 0 0 10 0 10 10 0 10\r\n",    // the largest colour kept
+        "z1\r\nz4\r\nz5\r\n 0 0 10 0\r\n",                // "z5" wins over "z4"
+        "lw40000\r\n 0 0 10 0\r\nlw-1\r\n 0 0 0 10\r\n",  // widths out of range
+        "pt 0 0 0 45 20\r\n",                             // mark of no scale, unknown code
+        "cn297\r\nch 0 0 10 0 \"12\r\n",                  // the file's first kind unknown
     };
     for (const char* selection : kSelections) {
         for (const auto& choices : kChoiceSets) ExpectRoundTrip(selection, choices, selection);

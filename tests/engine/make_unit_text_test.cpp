@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "ValueEngine.h"
+#include "support/style_named.h"
 #include "support/u8.h"
 
 namespace {
@@ -14,16 +15,17 @@ using engine::UnitOptions;
 
 struct FormatCase {
     double mm;
-    int style, decimals, rounding, keepZeros;
+    std::u16string_view style;  // the unit list text of the style
+    int decimals, rounding, keepZeros;
     const char16_t* expected;  // empty: cannot be written
 };
 
 template <size_t N>
 void ExpectWrites(const FormatCase (&cases)[N]) {
     for (const FormatCase& c : cases) {
-        const UnitOptions options{c.style, c.decimals, c.rounding, c.keepZeros};
+        const UnitOptions options{StyleNamed(c.style), c.decimals, c.rounding, c.keepZeros};
         EXPECT_EQ(MakeUnitText(c.mm, options), c.expected)
-            << c.mm << " mm, style " << c.style << ", " << c.decimals << " decimals, rounding "
+            << c.mm << " mm, style " << U8(c.style) << ", " << c.decimals << " decimals, rounding "
             << c.rounding << ", zeros " << c.keepZeros << ": got ‹"
             << U8(MakeUnitText(c.mm, options)) << "›";
     }
@@ -33,29 +35,29 @@ void ExpectWrites(const FormatCase (&cases)[N]) {
 // limit.
 TEST(MakeUnitText, MetricImperialAndNauticalSingleUnits) {
     const FormatCase cases[] = {
-        {1234.5, 3, 2, 2, 0, u"1.23m"},
-        {1200, 3, 2, 2, 1, u"1.20m"},
-        {1200, 3, 2, 2, 0, u"1.2m"},
-        {1234.5, 1, 0, 0, 0, u"123cm"},
-        {-1234.5, 3, 2, 2, 0, u"-1.23m"},
-        {1.29, 0, 1, 0, 0, u"1.2mm"},
-        {1.2999, 0, 1, 0, 0, u"1.3mm"},
-        {1.101, 0, 1, 1, 0, u"1.1mm"},
-        {1.22, 0, 1, 1, 0, u"1.3mm"},
-        {1.21, 0, 1, 1, 0, u"1.2mm"},
-        {0.125, 0, 2, 2, 0, u"0.13mm"},
-        {1.005, 0, 2, 2, 1, u"1.00mm"},
-        {0, 0, 2, 2, 1, u"0.00mm"},
-        {0, 0, 2, 2, 0, u"0mm"},
-        {-0.0001, 0, 0, 0, 0, u"-0mm"},
-        {123456789.123456789, 0, 9, 2, 1, u"123456789.123457000mm"},
-        {123456789.123456789, 0, 9, 2, 0, u"123456789.123457mm"},
-        {999999, 10, 0, 2, 0, u"999999000000000pm"},
-        {1000000, 10, 0, 2, 0, u""},
-        {999999999999999.9, 0, 0, 2, 0, u""},  // rounds to 10^15
-        {100, 18, 2, 2, 0, u"3.94in"},
-        {254, 18, 1, 0, 1, u"10.0in"},
-        {1852000, 17, 0, 2, 0, u"1Ｍ"},
+        {1234.5, u"m", 2, 2, 0, u"1.23m"},
+        {1200, u"m", 2, 2, 1, u"1.20m"},
+        {1200, u"m", 2, 2, 0, u"1.2m"},
+        {1234.5, u"cm", 0, 0, 0, u"123cm"},
+        {-1234.5, u"m", 2, 2, 0, u"-1.23m"},
+        {1.29, u"mm", 1, 0, 0, u"1.2mm"},
+        {1.2999, u"mm", 1, 0, 0, u"1.3mm"},
+        {1.101, u"mm", 1, 1, 0, u"1.1mm"},
+        {1.22, u"mm", 1, 1, 0, u"1.3mm"},
+        {1.21, u"mm", 1, 1, 0, u"1.2mm"},
+        {0.125, u"mm", 2, 2, 0, u"0.13mm"},
+        {1.005, u"mm", 2, 2, 1, u"1.00mm"},
+        {0, u"mm", 2, 2, 1, u"0.00mm"},
+        {0, u"mm", 2, 2, 0, u"0mm"},
+        {-0.0001, u"mm", 0, 0, 0, u"-0mm"},
+        {123456789.123456789, u"mm", 9, 2, 1, u"123456789.123457000mm"},
+        {123456789.123456789, u"mm", 9, 2, 0, u"123456789.123457mm"},
+        {999999, u"pm", 0, 2, 0, u"999999000000000pm"},
+        {1000000, u"pm", 0, 2, 0, u""},
+        {999999999999999.9, u"mm", 0, 2, 0, u""},  // rounds to 10^15
+        {100, u"in", 2, 2, 0, u"3.94in"},
+        {254, u"in", 1, 0, 1, u"10.0in"},
+        {1852000, u"Ｍ", 0, 2, 0, u"1Ｍ"},
     };
     ExpectWrites(cases);
 }
@@ -63,25 +65,25 @@ TEST(MakeUnitText, MetricImperialAndNauticalSingleUnits) {
 // Compound metric styles: carries into larger units, left-out zero units, the trailing blank.
 TEST(MakeUnitText, CompoundMetric) {
     const FormatCase cases[] = {
-        {1234.56, 11, 2, 2, 0, u"1m 23cm 4.56mm"},
-        {1234567.8, 11, 1, 2, 0, u"1km 234m 56cm 7.8mm"},
-        {1234567.8, 12, 1, 2, 0, u"1km 234m 567.8mm"},
-        {1000010, 11, 0, 2, 0, u"1km 1cm "},
-        {1005, 13, 0, 2, 0, u"1m 5mm"},
-        {1005, 14, 2, 2, 1, u"1m 5.00mm"},
-        {1005, 14, 2, 2, 0, u"1m 5mm"},
-        {999.9996, 14, 3, 2, 0, u"1m "},
-        {999.9994, 14, 3, 2, 0, u"999.999mm"},
-        {1234.5, 15, 1, 2, 0, u"123cm 4.5mm"},
-        {9.99, 15, 0, 1, 0, u"1cm "},
-        {9.99, 15, 0, 0, 0, u"9mm"},
-        {-1234.56, 13, 2, 2, 0, u"-1m 23cm 4.56mm"},
-        {0.005, 14, 2, 2, 0, u"0.01mm"},
-        {0.004, 14, 2, 2, 1, u""},
-        {0, 14, 2, 2, 0, u""},
-        {-0.3, 14, 0, 0, 0, u""},
-        {9e20, 11, 0, 2, 0, u"900000000000000km "},
-        {1e21, 11, 0, 2, 0, u""},
+        {1234.56, u"km・m・cm・mm", 2, 2, 0, u"1m 23cm 4.56mm"},
+        {1234567.8, u"km・m・cm・mm", 1, 2, 0, u"1km 234m 56cm 7.8mm"},
+        {1234567.8, u"km・m・mm", 1, 2, 0, u"1km 234m 567.8mm"},
+        {1000010, u"km・m・cm・mm", 0, 2, 0, u"1km 1cm "},
+        {1005, u"m・cm・mm", 0, 2, 0, u"1m 5mm"},
+        {1005, u"m・mm", 2, 2, 1, u"1m 5.00mm"},
+        {1005, u"m・mm", 2, 2, 0, u"1m 5mm"},
+        {999.9996, u"m・mm", 3, 2, 0, u"1m "},
+        {999.9994, u"m・mm", 3, 2, 0, u"999.999mm"},
+        {1234.5, u"cm・mm", 1, 2, 0, u"123cm 4.5mm"},
+        {9.99, u"cm・mm", 0, 1, 0, u"1cm "},
+        {9.99, u"cm・mm", 0, 0, 0, u"9mm"},
+        {-1234.56, u"m・cm・mm", 2, 2, 0, u"-1m 23cm 4.56mm"},
+        {0.005, u"m・mm", 2, 2, 0, u"0.01mm"},
+        {0.004, u"m・mm", 2, 2, 1, u""},
+        {0, u"m・mm", 2, 2, 0, u""},
+        {-0.3, u"m・mm", 0, 0, 0, u""},
+        {9e20, u"km・m・cm・mm", 0, 2, 0, u"900000000000000km "},
+        {1e21, u"km・m・cm・mm", 0, 2, 0, u""},
     };
     ExpectWrites(cases);
 }
@@ -89,31 +91,31 @@ TEST(MakeUnitText, CompoundMetric) {
 // Miles down to inches, feet with decimal inches, feet with reduced inch fractions.
 TEST(MakeUnitText, ImperialCompoundAndFeetInches) {
     const FormatCase cases[] = {
-        {100, 25, 2, 2, 0, u"3.94in"},
-        {3000, 25, 1, 2, 0, u"3yd 10.1in"},
-        {2000000, 25, 2, 2, 0, u"1mi 1fur 9ch 1rd 3yd 2ft 2.16in"},
-        {1609344, 25, 0, 2, 0, u"1mi "},
-        {914.4, 25, 2, 2, 1, u"1yd "},
-        {0, 25, 0, 2, 0, u""},
-        {1000, 26, 2, 2, 0, u"3\u2032-3.37\u2033"},
-        {1000, 26, 0, 0, 0, u"3\u2032-3\u2033"},
-        {-1000, 26, 1, 2, 0, u"-3\u2032-3.4\u2033"},
-        {304.8, 26, 2, 2, 0, u"1\u2032-0\u2033"},
-        {304.546, 26, 0, 2, 0, u"0\u2032-12\u2033"},
-        {304.546, 27, 0, 0, 0, u"1\u2032-0\u2033"},
-        {0, 26, 2, 2, 1, u"0\u2032-0.00\u2033"},
-        {0, 35, 0, 0, 0, u"0\u2032-0\u2033"},
-        {1000, 27, 0, 0, 0, u"3\u2032-3\u2033"},
-        {1000, 28, 0, 0, 0, u"3\u2032-3 1/2\u2033"},
-        {1000, 29, 0, 0, 0, u"3\u2032-3 1/4\u2033"},
-        {1000, 30, 0, 0, 0, u"3\u2032-3 3/8\u2033"},
-        {1000, 31, 0, 0, 0, u"3\u2032-3 3/8\u2033"},
-        {1000, 34, 0, 0, 0, u"3\u2032-3 47/128\u2033"},
-        {1000, 35, 0, 0, 0, u"3\u2032-3 95/256\u2033"},
-        {-1000, 30, 0, 0, 0, u"-3\u2032-3 3/8\u2033"},
-        {3.2, 29, 0, 0, 0, u"0\u2032-0 1/4\u2033"},
-        {6.35, 35, 0, 0, 0, u"0\u2032-0 1/4\u2033"},
-        {0.1, 35, 0, 0, 0, u"0\u2032-0 1/256\u2033"},
+        {100, u"ヤード・ポンド法", 2, 2, 0, u"3.94in"},
+        {3000, u"ヤード・ポンド法", 1, 2, 0, u"3yd 10.1in"},
+        {2000000, u"ヤード・ポンド法", 2, 2, 0, u"1mi 1fur 9ch 1rd 3yd 2ft 2.16in"},
+        {1609344, u"ヤード・ポンド法", 0, 2, 0, u"1mi "},
+        {914.4, u"ヤード・ポンド法", 2, 2, 1, u"1yd "},
+        {0, u"ヤード・ポンド法", 0, 2, 0, u""},
+        {1000, u"′-″(.)", 2, 2, 0, u"3\u2032-3.37\u2033"},
+        {1000, u"′-″(.)", 0, 0, 0, u"3\u2032-3\u2033"},
+        {-1000, u"′-″(.)", 1, 2, 0, u"-3\u2032-3.4\u2033"},
+        {304.8, u"′-″(.)", 2, 2, 0, u"1\u2032-0\u2033"},
+        {304.546, u"′-″(.)", 0, 2, 0, u"0\u2032-12\u2033"},
+        {304.546, u"′-″1/1", 0, 0, 0, u"1\u2032-0\u2033"},
+        {0, u"′-″(.)", 2, 2, 1, u"0\u2032-0.00\u2033"},
+        {0, u"′-″1/256", 0, 0, 0, u"0\u2032-0\u2033"},
+        {1000, u"′-″1/1", 0, 0, 0, u"3\u2032-3\u2033"},
+        {1000, u"′-″1/2", 0, 0, 0, u"3\u2032-3 1/2\u2033"},
+        {1000, u"′-″1/4", 0, 0, 0, u"3\u2032-3 1/4\u2033"},
+        {1000, u"′-″1/8", 0, 0, 0, u"3\u2032-3 3/8\u2033"},
+        {1000, u"′-″1/16", 0, 0, 0, u"3\u2032-3 3/8\u2033"},
+        {1000, u"′-″1/128", 0, 0, 0, u"3\u2032-3 47/128\u2033"},
+        {1000, u"′-″1/256", 0, 0, 0, u"3\u2032-3 95/256\u2033"},
+        {-1000, u"′-″1/8", 0, 0, 0, u"-3\u2032-3 3/8\u2033"},
+        {3.2, u"′-″1/4", 0, 0, 0, u"0\u2032-0 1/4\u2033"},
+        {6.35, u"′-″1/256", 0, 0, 0, u"0\u2032-0 1/4\u2033"},
+        {0.1, u"′-″1/256", 0, 0, 0, u"0\u2032-0 1/256\u2033"},
     };
     ExpectWrites(cases);
 }
@@ -121,28 +123,28 @@ TEST(MakeUnitText, ImperialCompoundAndFeetInches) {
 // Japanese units: 尺 = 10000/33 mm; 尺寸 to 尺寸分厘 write their last unit half up.
 TEST(MakeUnitText, JapaneseUnits) {
     const FormatCase cases[] = {
-        {1000, 36, 2, 2, 0, u"3.3尺"},
-        {1017, 37, 1, 0, 0, u"33.5寸"},
-        {1, 39, 2, 2, 0, u"3.3厘"},
-        {1, 40, 0, 2, 0, u"33毛"},
-        {30.303030303030305, 37, 2, 2, 1, u"1.00寸"},
-        {4000000, 44, 3, 2, 0, u"1.019里"},
-        {1000, 45, 1, 0, 0, u"3尺 3寸"},
-        {1017, 45, 1, 0, 0, u"3尺 3.6寸"},
-        {1000, 46, 1, 0, 0, u"3尺 3寸 "},
-        {1017, 46, 1, 0, 0, u"3尺 3寸 5.6分"},
-        {1017, 47, 0, 0, 0, u"3尺 3寸 5分 6厘"},
-        {1017, 48, 0, 0, 0, u"3尺 3寸 5分 6厘 1毛"},
-        {1017, 48, 1, 2, 1, u"3尺 3寸 5分 6厘 1.0毛"},
-        {3030.3, 49, 0, 2, 0, u"1丈 "},
-        {3100, 49, 0, 2, 0, u"1丈 2寸 3分 "},
-        {3000, 50, 1, 2, 0, u"1間 3.9尺 "},
-        {1818.18, 50, 0, 2, 0, u"1間 "},
-        {123456.789, 51, 0, 2, 0, u"1町 7間 5尺 4寸 7厘 4毛"},
-        {5000000, 51, 0, 2, 0, u"1里 9町 50間 "},
-        {-1000, 46, 1, 0, 0, u"-3尺 3寸 "},
-        {0, 48, 0, 2, 0, u""},
-        {-0.01, 48, 0, 0, 0, u""},
+        {1000, u"尺", 2, 2, 0, u"3.3尺"},
+        {1017, u"寸", 1, 0, 0, u"33.5寸"},
+        {1, u"厘", 2, 2, 0, u"3.3厘"},
+        {1, u"毛", 0, 2, 0, u"33毛"},
+        {30.303030303030305, u"寸", 2, 2, 1, u"1.00寸"},
+        {4000000, u"里", 3, 2, 0, u"1.019里"},
+        {1000, u"尺寸", 1, 0, 0, u"3尺 3寸"},
+        {1017, u"尺寸", 1, 0, 0, u"3尺 3.6寸"},
+        {1000, u"尺寸分", 1, 0, 0, u"3尺 3寸 "},
+        {1017, u"尺寸分", 1, 0, 0, u"3尺 3寸 5.6分"},
+        {1017, u"尺寸分厘", 0, 0, 0, u"3尺 3寸 5分 6厘"},
+        {1017, u"尺寸分厘毛", 0, 0, 0, u"3尺 3寸 5分 6厘 1毛"},
+        {1017, u"尺寸分厘毛", 1, 2, 1, u"3尺 3寸 5分 6厘 1.0毛"},
+        {3030.3, u"丈尺寸分厘毛", 0, 2, 0, u"1丈 "},
+        {3100, u"丈尺寸分厘毛", 0, 2, 0, u"1丈 2寸 3分 "},
+        {3000, u"里町間尺", 1, 2, 0, u"1間 3.9尺 "},
+        {1818.18, u"里町間尺", 0, 2, 0, u"1間 "},
+        {123456.789, u"里町間尺寸分厘毛", 0, 2, 0, u"1町 7間 5尺 4寸 7厘 4毛"},
+        {5000000, u"里町間尺寸分厘毛", 0, 2, 0, u"1里 9町 50間 "},
+        {-1000, u"尺寸分", 1, 0, 0, u"-3尺 3寸 "},
+        {0, u"尺寸分厘毛", 0, 2, 0, u""},
+        {-0.01, u"尺寸分厘毛", 0, 0, 0, u""},
     };
     ExpectWrites(cases);
 }
@@ -150,15 +152,15 @@ TEST(MakeUnitText, JapaneseUnits) {
 // The suffix is the unit list text, code points and all.
 TEST(MakeUnitText, SuffixesAreTheListTexts) {
     const FormatCase cases[] = {
-        {1, 8, 0, 0, 0, u"1000\u03BCm"},
-        {1, 16, 0, 0, 0, u"10000000\u212B"},
-        {1852000, 17, 0, 0, 0, u"1\uFF2D"},
-        {3030.30303030303, 41, 0, 2, 0, u"1丈"},
-        {1818.1818181818182, 42, 0, 2, 0, u"1間"},
-        {109090.9090909091, 43, 0, 2, 0, u"1町"},
-        {1609344, 24, 0, 2, 0, u"1mi"},
-        {201168, 23, 0, 2, 0, u"1fur"},
-        {1e15, 7, 0, 2, 0, u"1Tm"},
+        {1, u"μm", 0, 0, 0, u"1000\u03BCm"},
+        {1, u"\u212B", 0, 0, 0, u"10000000\u212B"},
+        {1852000, u"Ｍ", 0, 0, 0, u"1\uFF2D"},
+        {3030.30303030303, u"丈", 0, 2, 0, u"1丈"},
+        {1818.1818181818182, u"間", 0, 2, 0, u"1間"},
+        {109090.9090909091, u"町", 0, 2, 0, u"1町"},
+        {1609344, u"mi", 0, 2, 0, u"1mi"},
+        {201168, u"fur", 0, 2, 0, u"1fur"},
+        {1e15, u"Tm", 0, 2, 0, u"1Tm"},
     };
     ExpectWrites(cases);
 }
@@ -166,16 +168,17 @@ TEST(MakeUnitText, SuffixesAreTheListTexts) {
 // Where the rounding meets the larger units and the fraction reduction.
 TEST(MakeUnitText, CarriesAndReductions) {
     const FormatCase cases[] = {
-        {1999.9996, 13, 3, 2, 0, u"2m "},             // the carry crosses cm into m
-        {1000.0004, 13, 3, 0, 0, u"1m "},             // a dropped remainder leaves the blank
-        {999.9, 11, 0, 1, 0, u"1m "},                 // rounded up into the next unit
-        {12.7, 35, 0, 0, 0, u"0\u2032-0 1/2\u2033"},  // 128/256 reduces to 1/2
-        {19.05, 31, 0, 0, 0, u"0\u2032-0 3/4\u2033"},
-        {304.79, 35, 0, 0, 0, u"1\u2032-0\u2033"},   // a fraction rounding up carries into feet
-        {304.79, 26, 0, 2, 0, u"0\u2032-12\u2033"},  // decimal inches do not carry
-        {-0.01, 35, 0, 0, 0, u"-0\u2032-0\u2033"},   // rounds to zero but is still written
-        {3000, 50, 0, 2, 1, u"1間 4尺 "},
-        {-3000, 50, 1, 2, 0, u"-1間 3.9尺 "},
+        {1999.9996, u"m・cm・mm", 3, 2, 0, u"2m "},  // the carry crosses cm into m
+        {1000.0004, u"m・cm・mm", 3, 0, 0, u"1m "},  // a dropped remainder leaves the blank
+        {999.9, u"km・m・cm・mm", 0, 1, 0, u"1m "},  // rounded up into the next unit
+        {12.7, u"′-″1/256", 0, 0, 0, u"0\u2032-0 1/2\u2033"},  // 128/256 reduces to 1/2
+        {19.05, u"′-″1/16", 0, 0, 0, u"0\u2032-0 3/4\u2033"},
+        {304.79, u"′-″1/256", 0, 0, 0,
+         u"1\u2032-0\u2033"},  // a fraction rounding up carries into feet
+        {304.79, u"′-″(.)", 0, 2, 0, u"0\u2032-12\u2033"},   // decimal inches do not carry
+        {-0.01, u"′-″1/256", 0, 0, 0, u"-0\u2032-0\u2033"},  // rounds to zero but is still written
+        {3000, u"里町間尺", 0, 2, 1, u"1間 4尺 "},
+        {-3000, u"里町間尺", 1, 2, 0, u"-1間 3.9尺 "},
     };
     ExpectWrites(cases);
 }
@@ -183,19 +186,19 @@ TEST(MakeUnitText, CarriesAndReductions) {
 // The largest unit's count reaching 10^15 cannot be written in any family.
 TEST(MakeUnitText, OverflowIsEmpty) {
     const FormatCase cases[] = {
-        {999999999999999, 0, 0, 0, 0, u"999999999999999mm"},
-        {1e15, 0, 0, 0, 0, u""},
-        {-1e15, 0, 0, 0, 0, u""},
-        {1e19, 13, 0, 2, 0, u""},  // 10^16 m
-        {1e20, 11, 0, 2, 0, u"100000000000000km "},
-        {3.1e17, 26, 0, 0, 0, u""},  // over 10^15 ft
-        {3.1e17, 35, 0, 0, 0, u""},
-        {3.0303e13, 40, 0, 0, 0, u"999999000000000毛"},
-        {3.0304e13, 40, 0, 0, 0, u""},
-        {std::numeric_limits<double>::max(), 10, 0, 0, 0, u""},
-        {std::numeric_limits<double>::max(), 35, 0, 0, 0, u""},
-        {-std::numeric_limits<double>::max(), 51, 9, 1, 1, u""},
-        {std::numeric_limits<double>::denorm_min(), 0, 9, 1, 0, u"0mm"},
+        {999999999999999, u"mm", 0, 0, 0, u"999999999999999mm"},
+        {1e15, u"mm", 0, 0, 0, u""},
+        {-1e15, u"mm", 0, 0, 0, u""},
+        {1e19, u"m・cm・mm", 0, 2, 0, u""},  // 10^16 m
+        {1e20, u"km・m・cm・mm", 0, 2, 0, u"100000000000000km "},
+        {3.1e17, u"′-″(.)", 0, 0, 0, u""},  // over 10^15 ft
+        {3.1e17, u"′-″1/256", 0, 0, 0, u""},
+        {3.0303e13, u"毛", 0, 0, 0, u"999999000000000毛"},
+        {3.0304e13, u"毛", 0, 0, 0, u""},
+        {std::numeric_limits<double>::max(), u"pm", 0, 0, 0, u""},
+        {std::numeric_limits<double>::max(), u"′-″1/256", 0, 0, 0, u""},
+        {-std::numeric_limits<double>::max(), u"里町間尺寸分厘毛", 9, 1, 1, u""},
+        {std::numeric_limits<double>::denorm_min(), u"mm", 9, 1, 0, u"0mm"},
     };
     ExpectWrites(cases);
 }
@@ -203,16 +206,18 @@ TEST(MakeUnitText, OverflowIsEmpty) {
 TEST(MakeUnitText, NonFiniteLengthsAndBadOptionsAreEmpty) {
     const double inf = std::numeric_limits<double>::infinity();
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    for (int style : {0, 13, 26, 35, 48}) {
+    for (const char16_t* style : {u"mm", u"m・cm・mm", u"′-″(.)", u"′-″1/256", u"尺寸分厘毛"}) {
         for (double mm : {inf, -inf, nan})
-            EXPECT_EQ(MakeUnitText(mm, {style, 2, 2, 0}), u"") << style;
+            EXPECT_EQ(MakeUnitText(mm, {StyleNamed(style), 2, 2, 0}), u"") << U8(style);
     }
-    const UnitOptions bad[] = {{-1, 0, 0, 0}, {52, 0, 0, 0}, {0, -1, 0, 0},
-                               {0, 10, 0, 0}, {0, 0, -1, 0}, {0, 0, 3, 0}};
+    const int millimetres = StyleNamed(u"mm");
+    const UnitOptions bad[] = {{-1, 0, 0, 0},           {52, 0, 0, 0},
+                               {millimetres, -1, 0, 0}, {millimetres, 10, 0, 0},
+                               {millimetres, 0, -1, 0}, {millimetres, 0, 3, 0}};
     for (const UnitOptions& o : bad) {
         EXPECT_EQ(MakeUnitText(1, o), u"") << o.style << " " << o.decimals << " " << o.rounding;
     }
-    EXPECT_EQ(MakeUnitText(1, {0, 2, 0, 7}), u"1.00mm");  // any non-zero flag keeps zeros
+    EXPECT_EQ(MakeUnitText(1, {millimetres, 2, 0, 7}), u"1.00mm");  // any non-zero flag keeps zeros
 }
 
 // The dialog's test button: MakeUnitText of GetMmValue, passed on even when 0.
@@ -222,20 +227,20 @@ TEST(MakeUnitText, TestButtonConversions) {
         UnitOptions options;
         const char16_t* expected;
     } cases[] = {
-        {u"1,234.5mm", {3, 2, 2, 0}, u"1.23m"},
-        {u"", {0, 0, 0, 0}, u"0mm"},
-        {u"", {0, 2, 2, 1}, u"0.00mm"},
-        {u"", {26, 1, 0, 0}, u"0\u2032-0\u2033"},
-        {u"", {14, 2, 2, 0}, u""},  // a compound style writes 0 as nothing
-        {u"abc", {36, 0, 0, 0}, u"0尺"},
-        {u"5'-6 1/2\"", {31, 0, 0, 0}, u"5\u2032-6 1/2\u2033"},
-        {u"3尺2寸", {45, 1, 0, 0}, u"3尺 2寸"},
-        {u"-1m20cm", {13, 0, 2, 0}, u"-1m 20cm "},
-        {u"１，２００", {0, 0, 0, 0}, u"201mm"},
+        {u"1,234.5mm", {StyleNamed(u"m"), 2, 2, 0}, u"1.23m"},
+        {u"", {StyleNamed(u"mm"), 0, 0, 0}, u"0mm"},
+        {u"", {StyleNamed(u"mm"), 2, 2, 1}, u"0.00mm"},
+        {u"", {StyleNamed(u"′-″(.)"), 1, 0, 0}, u"0\u2032-0\u2033"},
+        {u"", {StyleNamed(u"m・mm"), 2, 2, 0}, u""},  // a compound style writes 0 as nothing
+        {u"abc", {StyleNamed(u"尺"), 0, 0, 0}, u"0尺"},
+        {u"5'-6 1/2\"", {StyleNamed(u"′-″1/16"), 0, 0, 0}, u"5\u2032-6 1/2\u2033"},
+        {u"3尺2寸", {StyleNamed(u"尺寸"), 1, 0, 0}, u"3尺 2寸"},
+        {u"-1m20cm", {StyleNamed(u"m・cm・mm"), 0, 2, 0}, u"-1m 20cm "},
+        {u"１，２００", {StyleNamed(u"mm"), 0, 0, 0}, u"201mm"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(MakeUnitText(engine::GetMmValue(c.text), c.options), c.expected)
-            << "‹" << U8(c.text) << "› in style " << c.options.style;
+            << "‹" << U8(c.text) << "› in style " << U8(engine::OutputStyleItem(c.options.style));
     }
 }
 

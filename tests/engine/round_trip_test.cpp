@@ -67,4 +67,18 @@ TEST_P(RoundTrip, ReadsBackWithinOneStep) {
 
 INSTANTIATE_TEST_SUITE_P(AllStyles, RoundTrip, ::testing::Range(0, engine::kOutputStyleCount));
 
+// The shapes are found by list text; a text that named no style would leave
+// its style measured as a single unit.
+TEST(StyleShape, EveryNamedShapeIsAStyle) {
+    for (const style_shape::NamedShape& named : style_shape::kNamedShapes) {
+        EXPECT_GE(engine::FindOutputStyle(named.style), 0) << U8(named.style);
+    }
+    int fractions = 0;
+    for (int style = 0; style < engine::kOutputStyleCount; ++style) {
+        fractions +=
+            engine::OutputStyleItem(style).substr(1).starts_with(style_shape::kInchFraction);
+    }
+    EXPECT_EQ(fractions, 9);  // 1/1 to 1/256
+}
+
 }  // namespace

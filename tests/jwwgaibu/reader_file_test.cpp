@@ -11,6 +11,7 @@
 #include "model_dump.h"
 #include "model_probe.h"
 #include "platform/os.h"
+#include "support/golden_file.h"
 #include "support/selection_generator.h"
 #include "support/u8.h"
 
@@ -25,16 +26,6 @@ std::u16string DataPath(const std::string& name) {
 std::string ReadText(const std::string& path) {
     std::ifstream in(std::filesystem::u8path(path), std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-// Compares with a golden file; on a mismatch writes <golden>.new for review.
-void ExpectGolden(const std::string& actual, const std::string& golden) {
-    const std::string path = kData + "/" + golden;
-    const std::string expected = ReadText(path);
-    if (actual != expected) {
-        std::ofstream(std::filesystem::u8path(path + ".new"), std::ios::binary) << actual;
-    }
-    EXPECT_EQ(actual, expected) << "see " << path << ".new";
 }
 
 // Every encoding of the same selection gives the same model; only MojiCode
@@ -54,7 +45,7 @@ TEST(ReaderFile, ThreeEncodingsGiveTheGoldenModel) {
         EXPECT_TRUE(m.OpenTempFile(DataPath(c.file)));
         EXPECT_EQ(m.MojiCode, c.utf8);
         m.MojiCode = false;
-        ExpectGolden(DumpModel(m), "selection_basic.model");
+        golden::ExpectGolden(DumpModel(m), golden::TestData("selection_basic.model"));
     }
 }
 
@@ -66,7 +57,7 @@ TEST(ReaderFile, BigEndianUtf16GivesTheSameModel) {
     m.MojiCode = true;
     m.ReadTempBytes(bytes);
     EXPECT_FALSE(m.MojiCode);
-    ExpectGolden(DumpModel(m), "selection_basic.model");
+    golden::ExpectGolden(DumpModel(m), golden::TestData("selection_basic.model"));
 }
 
 // The points a reader of the golden file would check first, spelled out.

@@ -14,6 +14,7 @@
 #include "conversion.h"
 #include "platform/os.h"
 #include "platform/text_file.h"
+#include "support/style_named.h"
 #include "support/temp_dir.h"
 
 namespace reliability {
@@ -21,7 +22,7 @@ namespace reliability {
 namespace fs = std::filesystem;
 
 // Metres, two decimals, half up; every text and dimension figure converted.
-inline constexpr ConversionChoices kMetres{2, 1, {3, 2, 2, 0}};
+inline const ConversionChoices kMetres{2, 1, {StyleNamed(u"m"), 2, 2, 0}};
 
 // The font line the writer sends first when the selection named no font.
 inline const std::u16string kDefaultFontLine = u"cn\"$<ＭＳ ゴシック>";

@@ -24,43 +24,45 @@ struct Shape {
     bool decimalsApply = true;
 };
 
+// The styles whose last place or largest unit is not their list text, by
+// that text: the units of the last place and of the largest count.
+struct NamedShape {
+    std::u16string_view style, lastUnit, largestUnit;
+    bool compound;
+};
+// clang-format off
+inline constexpr NamedShape kNamedShapes[] = {
+    {u"km・m・cm・mm", u"mm", u"km", true},
+    {u"km・m・mm", u"mm", u"km", true},
+    {u"m・cm・mm", u"mm", u"m", true},
+    {u"m・mm", u"mm", u"m", true},
+    {u"cm・mm", u"mm", u"cm", true},
+    {u"ヤード・ポンド法", u"in", u"mi", true},
+    {u"′-″(.)", u"in", u"ft", false},
+    // 尺寸 to 尺寸分厘 write their last unit half up from a 毛 value.
+    {u"尺寸", u"寸", u"尺", true},
+    {u"尺寸分", u"分", u"尺", true},
+    {u"尺寸分厘", u"厘", u"尺", true},
+    {u"尺寸分厘毛", u"毛", u"尺", true},
+    {u"丈尺寸分厘毛", u"毛", u"丈", true},
+    {u"里町間尺", u"尺", u"里", true},
+    {u"里町間尺寸分厘毛", u"毛", u"里", true},
+};
+// clang-format on
+// The feet and inch fraction styles are this text and n, for 1/n inch.
+inline constexpr std::u16string_view kInchFraction = u"′-″1/";
+
 inline Shape ShapeOf(int style) {
     const std::u16string_view listText = engine::OutputStyleItem(style).substr(1);
-    const double in = Rate(u"in"), ft = Rate(u"ft");
-    switch (style) {
-        case 11:
-        case 12:
-            return {1, Rate(u"km"), true};
-        case 13:
-        case 14:
-            return {1, Rate(u"m"), true};
-        case 15:
-            return {1, Rate(u"cm"), true};
-        case 25:
-            return {in, Rate(u"mi"), true};
-        case 26:
-            return {in, ft, false};
-        // 尺寸 to 尺寸分厘 write their last unit half up from a 毛 value.
-        case 45:
-            return {Rate(u"寸"), Rate(u"尺"), true};
-        case 46:
-            return {Rate(u"分"), Rate(u"尺"), true};
-        case 47:
-            return {Rate(u"厘"), Rate(u"尺"), true};
-        case 48:
-            return {Rate(u"毛"), Rate(u"尺"), true};
-        case 49:
-            return {Rate(u"毛"), Rate(u"丈"), true};
-        case 50:
-            return {Rate(u"尺"), Rate(u"里"), true};
-        case 51:
-            return {Rate(u"毛"), Rate(u"里"), true};
-        default:
-            break;
+    for (const NamedShape& named : kNamedShapes) {
+        if (named.style == listText) {
+            return {Rate(named.lastUnit), Rate(named.largestUnit), named.compound};
+        }
     }
-    if (style >= 27 && style <= 35) {
-        const int n = 1 << (style - 27);
-        return {in / n, ft, false, false};
+    if (listText.starts_with(kInchFraction)) {  // decimals do not apply to a fraction
+        int n = 0;
+        for (char16_t digit : listText.substr(kInchFraction.size())) n = n * 10 + (digit - u'0');
+        return {Rate(u"in") / n, Rate(u"ft"), false, false};
     }
     return {Rate(listText), Rate(listText), false};  // single unit: the list text is the unit
 }
