@@ -25,13 +25,14 @@ void WriteCompound(const OutputStyle& style, double v, const Format& format, std
         if (v < unit.divisor * 0.5) continue;
         const long double whole = WholeUnits(v, unit);
         if (whole < 1) continue;
-        AppendCount(out, Stored(whole));
+        AppendCount(out, RoundedToDouble(whole));
         AppendShort(out, unit.text);
-        v = Stored(v - whole * unit.divisor);
+        v = RoundedToDouble(v - whole * unit.divisor);
     }
     // Most styles end in their rounding unit, where the division is by 1.
-    const double last =
-        style.last.divisor == 1 ? v : Stored(v / static_cast<long double>(style.last.divisor));
+    const double last = style.last.divisor == 1
+                            ? v
+                            : RoundedToDouble(v / static_cast<long double>(style.last.divisor));
     const std::u16string rest = Fixed(last, format);
     if (ShowsNonZero(rest)) {
         out += rest;

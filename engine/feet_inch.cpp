@@ -10,9 +10,9 @@ constexpr std::u16string_view kInchMark = u"\u2033";   // double prime
 // Takes the whole feet off v (inches) and writes them, also when there are none.
 double WriteFeet(double v, std::u16string& out) {
     const long double feet = Trunc(v / 12.0L);
-    AppendCount(out, Stored(feet));
+    AppendCount(out, RoundedToDouble(feet));
     AppendShort(out, kFootMark);
-    return Stored(v - feet * 12);
+    return RoundedToDouble(v - feet * 12);
 }
 
 }  // namespace
@@ -30,11 +30,11 @@ void WriteFeetDecimalInches(const OutputStyle&, double v, const Format& format,
 // dialog's rounding mode and decimals; the fraction is reduced (4/8 is 1/2).
 void WriteFeetInchFraction(const OutputStyle& style, double v, const Format&, std::u16string& out) {
     const int n = style.fraction;
-    v = Stored(Trunc(v * static_cast<long double>(n) + 0.5L) / n);
+    v = RoundedToDouble(Trunc(v * static_cast<long double>(n) + 0.5L) / n);
     v = WriteFeet(v, out);
     const long double inches = Trunc(v);
-    AppendCount(out, Stored(inches));
-    v = Stored(v - inches);
+    AppendCount(out, RoundedToDouble(inches));
+    v = RoundedToDouble(v - inches);
     // v is a whole number of 1/n steps below one inch (1/n is a power of two,
     // so v × n is exact). Only an unwritable foot count, whose text the frame
     // drops, leaves anything else here.

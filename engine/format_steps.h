@@ -27,7 +27,7 @@ struct Format {
 // x87 extended precision (64-bit significand). Exact decimal boundaries come
 // out as the host's users expect only this way: 1.21 held as 1.2099999... is
 // not rounded up to 1.3 at one decimal.
-inline double Stored(long double x) {
+inline double RoundedToDouble(long double x) {
     return static_cast<double>(x);
 }
 
@@ -61,7 +61,7 @@ inline long double WholeUnits(double v, const Component& unit) {
 
 // a × m, the length in the unit of a style.
 inline double ToUnit(double a, double m) {
-    return Stored(static_cast<long double>(a) * m);
+    return RoundedToDouble(static_cast<long double>(a) * m);
 }
 
 // The rounding step R(v) on a non-negative value at the kept decimals.

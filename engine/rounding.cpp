@@ -16,7 +16,7 @@ constexpr std::array<long double, kRoundingModeCount> kAddend = {0.001L, 0.9L, 0
 
 double RoundStep(double v, const Format& format) {
     const long double q = format.scale;
-    return Stored(Trunc(v * q + kAddend[static_cast<size_t>(format.rounding)]) / q);
+    return RoundedToDouble(Trunc(v * q + kAddend[static_cast<size_t>(format.rounding)]) / q);
 }
 
 }  // namespace engine

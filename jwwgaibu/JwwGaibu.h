@@ -296,7 +296,10 @@ class TJGdata {
     void ReadTempLine(std::u16string_view s);
 
     // ---- writer internals (per-kind emitters of the re-emission) -------------
-    // The writer may reshape these private helpers as it needs.
+    // The helpers that the writer's own files (writer_*.cpp, reemission.cpp,
+    // append.cpp) share; no caller outside the model uses them, so they can
+    // change with the writer. Protected like the state above, for the tests'
+    // probes.
 
     // Queues one command line by SendMem's growth rule: write(char* at) writes
     // its UTF-8 bytes in place, at most maxBytes of them, and returns their end

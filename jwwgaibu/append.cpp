@@ -124,21 +124,21 @@ void TJGdata::FillText(TJwwEntText& t, int no, double x1, double y1, double x2, 
 
 void TJGdata::A_Line(double ax1, double ay1, double ax2, double ay2) {
     if (Coincide(ax1, ay1, ax2, ay2)) return;
-    TJwwEntLine& e = AppendEnt(1, EntLine, EntLineN);
+    TJwwEntLine& e = AppendEnt(kEntLine, EntLine, EntLineN);
     e.CrvNo = 0;
     e.x1 = ax1, e.y1 = ay1, e.x2 = ax2, e.y2 = ay2;
 }
 
 void TJGdata::A_Circle(double ax, double ay, double ar) {
     if (!HasRadius(ar)) return;
-    TJwwEntCircle& e = AppendEnt(2, EntCirc, EntCircN);
+    TJwwEntCircle& e = AppendEnt(kEntCirc, EntCirc, EntCircN);
     e.cx = ax, e.cy = ay, e.cr = ar;
 }
 
 void TJGdata::A_Arc(double ax, double ay, double ar, double asa, double aea, double ah,
                     double aka) {
     if (!HasRadius(ar)) return;
-    TJwwEntArc& e = AppendEnt(3, EntArc, EntArcN);
+    TJwwEntArc& e = AppendEnt(kEntArc, EntArc, EntArcN);
     e.cx = ax, e.cy = ay, e.cr = ar, e.sa = asa, e.ea = aea;
     e.he = IsZeroValue(ah) ? 1.0 : ah;
     e.ka = aka;
@@ -147,18 +147,18 @@ void TJGdata::A_Arc(double ax, double ay, double ar, double asa, double aea, dou
 void TJGdata::A_Text(int ano, double ax1, double ay1, double ax2, double ay2,
                      const std::u16string& am) {
     if ((ax2 == 0 && ay2 == 0) || IsBlankText(am)) return;
-    TJwwEntText& e = AppendEnt(4, EntText, EntTextN);
+    TJwwEntText& e = AppendEnt(kEntText, EntText, EntTextN);
     FillText(e, ano, ax1, ay1, ax2, ay2, am);
 }
 
 void TJGdata::A_Ten(double ax, double ay) {
-    TJwwEntPnt& e = AppendEnt(5, EntPnt, EntPntN);
+    TJwwEntPnt& e = AppendEnt(kEntPnt, EntPnt, EntPntN);
     e.att.Col = w_PtCol;
     e.px = ax, e.py = ay;
 }
 
 void TJGdata::A_Mark(double ax, double ay, double abai, double aang, int acod) {
-    TJwwEntMark& e = AppendEnt(6, EntMark, EntMarkN);
+    TJwwEntMark& e = AppendEnt(kEntMark, EntMark, EntMarkN);
     e.att.Col = w_PtCol;
     e.px = ax, e.py = ay;
     e.bai = NormalisedMarkScale(abai);
@@ -170,7 +170,7 @@ void TJGdata::A_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, 
                     double tx2, double ty2, const std::u16string& m) {
     if (Coincide(lx1, ly1, lx2, ly2) || (tx2 == 0 && ty2 == 0)) return;
     const std::u16string figure = DimFigure(lx1, ly1, lx2, ly2, m);
-    TJwwEntDim& e = AppendEnt(7, EntDim, EntDimN);
+    TJwwEntDim& e = AppendEnt(kEntDim, EntDim, EntDimN);
     SetEntAttr(e.lin.att);
     SetEntAttr(e.txt.att);
     e.lin.CrvNo = 0;
@@ -180,14 +180,14 @@ void TJGdata::A_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, 
 
 void TJGdata::A_Solid2(double ax1, double ay1, double ax2, double ay2) {
     if (Coincide(ax1, ay1, ax2, ay2)) return;
-    TJwwEntSld2& e = AppendEnt(9, EntSld2, EntSld2N);
+    TJwwEntSld2& e = AppendEnt(kEntSld2, EntSld2, EntSld2N);
     e.Color = w_SlCol;
     e.x1 = ax1, e.y1 = ay1, e.x2 = ax2, e.y2 = ay2;
 }
 
 void TJGdata::A_Solid3(double ax1, double ay1, double ax2, double ay2, double ax3, double ay3) {
     if (!ThreePointSolidValid(ax1, ay1, ax2, ay2, ax3, ay3)) return;
-    TJwwEntSld3& e = AppendEnt(10, EntSld3, EntSld3N);
+    TJwwEntSld3& e = AppendEnt(kEntSld3, EntSld3, EntSld3N);
     e.Color = w_SlCol;
     e.x1 = ax1, e.y1 = ay1, e.x2 = ax2, e.y2 = ay2, e.x3 = ax3, e.y3 = ay3;
 }
@@ -198,7 +198,7 @@ void TJGdata::A_Solid4(double ax1, double ay1, double ax2, double ay2, double ax
         A_Solid3(x1, y1, x2, y2, x3, y3);
     };
     if (!ReduceSolid4(ax1, ay1, ax2, ay2, ax3, ay3, ax4, ay4, three)) return;
-    TJwwEntSld4& e = AppendEnt(11, EntSld4, EntSld4N);
+    TJwwEntSld4& e = AppendEnt(kEntSld4, EntSld4, EntSld4N);
     e.Color = w_SlCol;
     e.x1 = ax1, e.y1 = ay1, e.x2 = ax2, e.y2 = ay2, e.x3 = ax3, e.y3 = ay3, e.x4 = ax4, e.y4 = ay4;
 }
@@ -206,7 +206,7 @@ void TJGdata::A_Solid4(double ax1, double ay1, double ax2, double ay2, double ax
 void TJGdata::A_SolidC(double ax, double ay, double ar, double ah, double aka, double asa,
                        double ada, int acod) {
     if (!SolidCValid(ar, ah, acod)) return;
-    TJwwEntSldC& e = AppendEnt(12, EntSldC, EntSldCN);
+    TJwwEntSldC& e = AppendEnt(kEntSldC, EntSldC, EntSldCN);
     e.Color = w_SlCol;
     e.cx = ax, e.cy = ay, e.cr = ar, e.he = ah, e.ka = aka, e.sa = asa, e.da = ada, e.fl = acod;
 }
@@ -214,7 +214,7 @@ void TJGdata::A_SolidC(double ax, double ay, double ar, double ah, double aka, d
 void TJGdata::A_SolidD(double ax, double ay, double ar, double ah, double aka, double asa,
                        double ada, int acod) {
     if (!SolidDValid(ar, ah, acod)) return;
-    TJwwEntSldC& e = AppendEnt(13, EntSldE, EntSldEN);
+    TJwwEntSldC& e = AppendEnt(kEntSldE, EntSldE, EntSldEN);
     e.Color = w_SlCol;
     e.cx = ax, e.cy = ay, e.cr = ar, e.he = ah, e.ka = aka, e.sa = asa, e.da = ada, e.fl = acod;
 }
@@ -222,7 +222,7 @@ void TJGdata::A_SolidD(double ax, double ay, double ar, double ah, double aka, d
 void TJGdata::A_SolidO(double ax, double ay, double ar, double ah, double aka, double asa,
                        double ada, double ari) {
     if (!RingSolidValid(ar, ah, ari)) return;
-    TJwwEntSldD& e = AppendEnt(14, EntSldO, EntSldON);
+    TJwwEntSldD& e = AppendEnt(kEntSldO, EntSldO, EntSldON);
     e.Color = w_SlCol;
     e.cx = ax, e.cy = ay, e.cr = ar, e.he = ah, e.ka = aka, e.sa = asa, e.da = ada, e.ri = ari;
 }
@@ -230,7 +230,7 @@ void TJGdata::A_SolidO(double ax, double ay, double ar, double ah, double aka, d
 void TJGdata::A_SolidG(double ax, double ay, double ar, double ah, double aka, double asa,
                        double ada, double ari) {
     if (!RingSolidValid(ar, ah, ari)) return;
-    TJwwEntSldD& e = AppendEnt(15, EntSldG, EntSldGN);
+    TJwwEntSldD& e = AppendEnt(kEntSldG, EntSldG, EntSldGN);
     e.Color = w_SlCol;
     e.cx = ax, e.cy = ay, e.cr = ar, e.he = ah, e.ka = aka, e.sa = asa, e.da = ada, e.ri = ari;
 }

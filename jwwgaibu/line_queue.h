@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "MyFunc.h"
+#include "allowances.h"
 
 // text written at out in UTF-8 without its control characters (below
 // U+0020): a line end or another control inside a free text (a text, a font
@@ -34,7 +35,7 @@ constexpr size_t ValuesRoom(size_t count) {
 
 // The keyword that opens a command line ("lc", "ci ", or none), at most eight
 // bytes, copied as one word: the bytes after it are overwritten by the rest
-// of the line or lie within the line's overshoot.
+// of the line or lie within the line's overshoot (allowances.h).
 class TJwwKeyword {
   public:
     template <size_t N>
@@ -49,7 +50,7 @@ class TJwwKeyword {
     }
 
   private:
-    char bytes_[8] = {};
+    char bytes_[words::kKeywordBytes] = {};
     size_t size_;
 };
 
@@ -64,13 +65,10 @@ class TJwwLineQueue {
     bool empty() const { return slots_ == 0; }
     void resize(size_t slots);
 
-    // Bytes a writer of StoreBytes may store past the end it returns (a word
-    // stored whole when only part of it is kept), beyond its maxBytes.
-    static constexpr size_t kOvershoot = 8;
-
     // Stores line number index as the UTF-8 bytes that write(char* at) puts at
     // `at` and after, at most maxBytes of them, returning where they end; it
-    // may store up to kOvershoot bytes more, which the next line overwrites.
+    // may store up to words::kLineOvershoot bytes more (a word stored whole
+    // when only part of it is kept), which the next line overwrites.
     // Lines from index on that an earlier count held are dropped first, so the
     // queue always agrees with the count it is given. The line is written in
     // place, its room checked once: this is the path of every command line.
@@ -79,7 +77,7 @@ class TJwwLineQueue {
         if (index != count_ || index >= slots_) [[unlikely]] {
             if (!MakeRoomAt(index)) return;
         }
-        const size_t room = maxBytes + kLineEnd.size() + kOvershoot;
+        const size_t room = maxBytes + kLineEnd.size() + words::kLineOvershoot;
         if (room > static_cast<size_t>(limit_ - end_)) [[unlikely]]
             OpenChunk(room);
         char* const lineEnd = write(end_);
@@ -89,6 +87,13 @@ class TJwwLineQueue {
             marks_.push_back({chunks_.size() - 1, static_cast<size_t>(end_ - LastBytes())});
         }
     }
+
+    // Takes back the lines from index on, for a writer that queued lines it
+    // then found it must not send (the attribute flags of an entity that
+    // turned out degenerate); the model lowers its count with it. StoreBytes
+    // would drop them too when the next line comes at a lower index, but a
+    // take-back said where it happens keeps queue and count agreeing at once.
+    void TakeBack(size_t index) { MakeRoomAt(index); }
 
     // Line i as queued; the empty text for a slot that holds none.
     std::u16string operator[](size_t i) const;

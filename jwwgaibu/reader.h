@@ -60,10 +60,18 @@ class TJwwReader {
     void Coordinates(int32_t);
 
   private:
-    std::u16string_view F(int32_t k) const { return f_[k]; }
-    int32_t n() const { return f_.Count(); }
-    double N(int32_t k) const;
-    int32_t I(int32_t k) const;
+    // Field k of the line: as a real number, as a whole number (0 for a field
+    // that is none), as its text (empty past the last field); and how many
+    // fields the line has.
+    double RealField(int32_t k) const { return f_.Real(k); }
+    int32_t IntField(int32_t k) const;
+    std::u16string_view TextField(int32_t k) const { return f_[k]; }
+    int32_t FieldCount() const { return f_.Count(); }
+    // The short forms the rule handlers use, where a line such as
+    // "ci 10 20 5" becomes N(1), N(2), N(3) field for field.
+    double N(int32_t k) const { return RealField(k); }
+    int32_t I(int32_t k) const { return IntField(k); }
+    std::u16string_view F(int32_t k) const { return TextField(k); }
     // Field 0 after its first `skip` characters.
     std::u16string_view After(size_t skip) const;
 

@@ -26,7 +26,7 @@ void TJwwReader::LGrp(int32_t) {
     const int32_t v = HexDigitAfterKeyword();
     m_.w_LGrp = v;
     TakeFirst(m_.w_FlgLGrp, m_.CurLGrp, v);
-    if (n() >= 2) m_.LGrpStat[static_cast<size_t>(v)] = I(1);
+    if (FieldCount() >= 2) m_.LGrpStat[static_cast<size_t>(v)] = I(1);
     m_.w_CrvFl = false;
 }
 
@@ -36,7 +36,7 @@ void TJwwReader::Lay(int32_t) {
     TakeFirst(m_.w_FlgLay, m_.CurLay, v);
     // w_LGrp is 0-15 while reading; a value set through the append interface
     // is not, and must not reach outside the table.
-    if (n() >= 2 && m_.w_LGrp >= 0 && m_.w_LGrp <= 15) {
+    if (FieldCount() >= 2 && m_.w_LGrp >= 0 && m_.w_LGrp <= 15) {
         m_.LayStat[static_cast<size_t>(m_.w_LGrp * 16 + v)] = I(1);
     }
     m_.w_CrvFl = false;
@@ -46,7 +46,7 @@ void TJwwReader::Col(int32_t) {
     const int32_t v = StrToInt0(After(2));
     m_.w_Col = v;
     TakeFirst(m_.w_FlgCol, m_.CurCol, v);
-    if (v == 10 && n() >= 2) m_.w_SlCol = I(1);  // "lc10 <solid colour>"
+    if (v == 10 && FieldCount() >= 2) m_.w_SlCol = I(1);  // "lc10 <solid colour>"
     m_.w_CrvFl = false;
 }
 
@@ -77,7 +77,7 @@ void TJwwReader::Mjs(int32_t) {
     const bool first = m_.w_FlgMjs;
     m_.w_Mjs = v;
     TakeFirst(m_.w_FlgMjs, m_.CurMjs, v);
-    if (v == 0 && n() >= 5) {
+    if (v == 0 && FieldCount() >= 5) {
         m_.w_MjsW = N(1);
         m_.w_MjsH = N(2);
         m_.w_MjsD = N(3);

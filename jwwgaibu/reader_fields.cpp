@@ -5,10 +5,11 @@
 #include <bit>
 
 #include "MyFunc.h"
-#include "platform/word_scan.h"
+#include "allowances.h"
+#include "word_scan.h"
 
 namespace {
-using namespace platform::words;
+using namespace words;
 
 // Most characters are neither separators, quotes, equals signs nor control
 // characters; only those below U+0023 and the equals sign need a decision.
@@ -92,8 +93,9 @@ namespace {
 // A line of ASCII bytes whose only stops are blanks and tabs (nearly every
 // line of a selection) splits into the runs between them, found from bit
 // masks of up to 64 bytes at a time: no loop turns on a field's length.
-// Reads up to seven bytes past the line. -1 for a line with a quote, an
-// equals sign or another control character, which goes the long way.
+// Reads up to words::kFieldSplitReadNeeds bytes past the line (allowances.h).
+// -1 for a line with a quote, an equals sign or another control character,
+// which goes the long way.
 int32_t SplitBetweenBlanks(char* const base, size_t n,
                            std::array<std::string_view, TJwwFields::kMaxFields>& fields) {
     int32_t count = 0;
@@ -147,7 +149,9 @@ void TJwwFields::Split(std::span<char> line, size_t readableAfter) {
     line_ = line.data();
     readableEnd_ = line.data() + line.size() + readableAfter;
     if (widened_.size() < line.size()) widened_.resize(line.size());
-    count_ = readableAfter >= 8 ? SplitBetweenBlanks(line.data(), line.size(), bytes_) : -1;
+    count_ = readableAfter >= kFieldSplitReadNeeds
+                 ? SplitBetweenBlanks(line.data(), line.size(), bytes_)
+                 : -1;
     if (count_ < 0) count_ = SplitInPlace(line.data(), line.size(), bytes_);
 }
 

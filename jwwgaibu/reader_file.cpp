@@ -6,14 +6,12 @@
 
 #include "JwwGaibu.h"
 #include "MyFunc.h"
+#include "allowances.h"
 #include "platform/os.h"
 #include "reader.h"
 #include "reader_lines.h"
 
 namespace {
-// Lines handed out as bytes leave room for reading their numbers a word at a time.
-static_assert(TJwwLineSource::kReadableAfterLine >= kNumberReadAhead);
-
 // Reads every line that `read` supplies into m. False when reading failed
 // midway: the lines taken until then are undone, so a file that cannot be
 // read leaves the model as it would be had the file been missing.
@@ -28,7 +26,7 @@ bool ReadLines(TJGdata& m, TJwwByteReader read) {
     TJwwLine line;
     while (lines.Next(line)) {
         if (line.narrow) {
-            fields.Split(line.bytes, TJwwLineSource::kReadableAfterLine);
+            fields.Split(line.bytes, words::kReadableAfterLine);
         } else {
             fields.Split(line.units);
         }

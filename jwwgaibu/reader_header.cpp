@@ -51,7 +51,7 @@ void TJwwReader::Area(int32_t) {
 
 // Values past the table's 356 entries are ignored.
 void TJwwReader::Rgb(int32_t) {
-    const int32_t last = std::min<int32_t>(n() - 1, static_cast<int32_t>(m_.RGB.size()));
+    const int32_t last = std::min<int32_t>(FieldCount() - 1, static_cast<int32_t>(m_.RGB.size()));
     for (int32_t k = 1; k <= last; ++k) m_.RGB[static_cast<size_t>(k - 1)] = I(k);
 }
 

@@ -7,10 +7,11 @@
 #include <cstring>
 #include <utility>
 
-#include "platform/word_scan.h"
+#include "allowances.h"
+#include "word_scan.h"
 
 namespace {
-using namespace platform::words;
+using namespace words;
 
 bool IsLineEnd(unsigned c) {
     return c == u'\r' || c == u'\n';
@@ -107,8 +108,8 @@ void TJwwLineSource::SetEncoding(platform::TextEncoding encoding) {
 // Reads until at least `want` bytes wait to be decoded or the reader has no
 // more. The bytes already waiting move to the front of the buffer first, so
 // the buffer only grows for a line longer than a slice. The buffer's last
-// kReadableAfterLine bytes are never filled: they are what may be read after
-// the last line.
+// words::kReadableAfterLine bytes are never filled: they are what may be read
+// after the last line.
 bool TJwwLineSource::Fill(size_t want) {
     if (begin_ > 0) {
         std::memmove(bytes_.data(), bytes_.data() + begin_, end_ - begin_);

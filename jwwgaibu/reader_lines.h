@@ -21,8 +21,10 @@ TJwwByteReader TJwwMemoryReader(std::string_view bytes);
 
 // One line of the file, without its line end, which the caller may rewrite in
 // place. A line of ASCII bytes only is handed out as those bytes, since they
-// are its code units in every encoding read here except UTF-16; any other line
-// as UTF-16.
+// are its code units in every encoding read here except UTF-16, and with
+// words::kReadableAfterLine readable bytes after it (allowances.h), so that its
+// fields can be read a word at a time up to their ends; any other line as
+// UTF-16.
 struct TJwwLine {
     bool narrow = false;
     std::span<char> bytes;      // when narrow
@@ -33,11 +35,6 @@ class TJwwLineSource {
   public:
     // One slice is about this many bytes, cut after a line end.
     static constexpr size_t kSliceBytes = size_t{1} << 20;
-    // A line handed out as bytes is followed by at least this many bytes that
-    // may be read, whatever they hold, so that its fields can be read a word
-    // at a time up to their ends.
-    static constexpr size_t kReadableAfterLine = 32;
-
     // The whole file from read: its byte-order mark picks the encoding.
     explicit TJwwLineSource(TJwwByteReader read, size_t sliceBytes = kSliceBytes);
     // body: the file's bytes after the byte-order mark, in the given encoding.

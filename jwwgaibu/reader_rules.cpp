@@ -192,16 +192,13 @@ const Rule* FindRule(std::basic_string_view<Char> f0, int32_t n) {
 
 void TJwwReader::Dispatch() {
     if (f_.Blank()) return;
-    const Rule* rule = f_.Narrow() ? FindRule(f_.Bytes(0), n()) : FindRule(f_[0], n());
+    const Rule* rule =
+        f_.Narrow() ? FindRule(f_.Bytes(0), FieldCount()) : FindRule(f_[0], FieldCount());
     if (rule != nullptr) (this->*rule->run)(rule->arg);
 }
 
-double TJwwReader::N(int32_t k) const {
-    return f_.Real(k);
-}
-
-int32_t TJwwReader::I(int32_t k) const {
-    return f_.Narrow() ? StrToInt0(f_.Bytes(k)) : StrToInt0(F(k));
+int32_t TJwwReader::IntField(int32_t k) const {
+    return f_.Narrow() ? StrToInt0(f_.Bytes(k)) : StrToInt0(TextField(k));
 }
 
 std::u16string_view TJwwReader::After(size_t skip) const {

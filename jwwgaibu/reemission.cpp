@@ -2,6 +2,7 @@
 // preceded by the attribute lines it needs, with the Escape key polled every
 // 100 entities so a user can stop a long run.
 #include <algorithm>
+#include <array>
 
 #include "JwwGaibu.h"
 #include "MyFunc.h"
@@ -66,14 +67,17 @@ void FlagsThenCommand(TJGdata& jg, int32_t attr, Command command) {
     jg.S_Attr(attr);
     const int32_t flagsEnd = jg.t_MemN;
     command();
-    if (jg.t_MemN == flagsEnd) jg.t_MemN = before;
+    if (jg.t_MemN == flagsEnd) {
+        jg.t_Mem.TakeBack(static_cast<size_t>(before));
+        jg.t_MemN = before;
+    }
 }
 
 // Whether the entity at a position of EntNo is a line of polyline crvNo.
 bool IsCurveLine(const TJGdata& jg, int32_t position, int32_t crvNo) {
     if (position < 0 || position >= jg.EntN) return false;
     const TJwwEntNo& n = jg.EntNo[static_cast<size_t>(position)];
-    return n.yn == 1 && jg.EntLine[static_cast<size_t>(n.no)].CrvNo == crvNo;
+    return n.yn == kEntLine && jg.EntLine[static_cast<size_t>(n.no)].CrvNo == crvNo;
 }
 }  // namespace
 
@@ -189,33 +193,34 @@ void TJGdata::S_EntSldG(int32_t i, const TJwwOverride& o) {
 }
 
 void TJGdata::S_EntOne(int32_t yn, int32_t no, const TJwwOverride& o) {
-    // Kind 8 (block references) and unknown kinds are never written back.
+    // Block references (kEntBlk) and unknown kinds are never written back.
     // Plain function pointers rather than pointers to members: GCC's bounds
     // sanitizer misreads a call through a member pointer on a class with a
     // virtual destructor as an index into the virtual table.
     using Emitter = void (*)(TJGdata&, int32_t, const TJwwOverride&);
     // clang-format off
-    static constexpr Emitter kEmitters[16] = {
-        nullptr,
-        [](TJGdata& jg, int32_t i, const TJwwOverride& a) { jg.S_EntLine(i, a); },
-        [](TJGdata& jg, int32_t i, const TJwwOverride& a) { jg.S_EntCirc(i, a); },
-        [](TJGdata& jg, int32_t i, const TJwwOverride& a) { jg.S_EntArc(i, a); },
-        [](TJGdata& jg, int32_t i, const TJwwOverride& a) { jg.S_EntText(i, a); },
-        [](TJGdata& jg, int32_t i, const TJwwOverride& a) { jg.S_EntPnt(i, a); },
-        [](TJGdata& jg, int32_t i, const TJwwOverride& a) { jg.S_EntMark(i, a); },
-        [](TJGdata& jg, int32_t i, const TJwwOverride& a) { jg.S_EntDim(i, a); },
-        nullptr,
-        [](TJGdata& jg, int32_t i, const TJwwOverride& a) { jg.S_EntSld2(i, a); },
-        [](TJGdata& jg, int32_t i, const TJwwOverride& a) { jg.S_EntSld3(i, a); },
-        [](TJGdata& jg, int32_t i, const TJwwOverride& a) { jg.S_EntSld4(i, a); },
-        [](TJGdata& jg, int32_t i, const TJwwOverride& a) { jg.S_EntSldC(i, a); },
-        [](TJGdata& jg, int32_t i, const TJwwOverride& a) { jg.S_EntSldE(i, a); },
-        [](TJGdata& jg, int32_t i, const TJwwOverride& a) { jg.S_EntSldO(i, a); },
-        [](TJGdata& jg, int32_t i, const TJwwOverride& a) { jg.S_EntSldG(i, a); },
-    };
+    static constexpr auto kEmitters = [] {
+        std::array<Emitter, kEntSldG + 1> by{};  // by kind; kEntBlk and 0 stay empty
+        by[kEntLine] = [](TJGdata& jg, int32_t i, const TJwwOverride& a) { jg.S_EntLine(i, a); };
+        by[kEntCirc] = [](TJGdata& jg, int32_t i, const TJwwOverride& a) { jg.S_EntCirc(i, a); };
+        by[kEntArc]  = [](TJGdata& jg, int32_t i, const TJwwOverride& a) { jg.S_EntArc(i, a); };
+        by[kEntText] = [](TJGdata& jg, int32_t i, const TJwwOverride& a) { jg.S_EntText(i, a); };
+        by[kEntPnt]  = [](TJGdata& jg, int32_t i, const TJwwOverride& a) { jg.S_EntPnt(i, a); };
+        by[kEntMark] = [](TJGdata& jg, int32_t i, const TJwwOverride& a) { jg.S_EntMark(i, a); };
+        by[kEntDim]  = [](TJGdata& jg, int32_t i, const TJwwOverride& a) { jg.S_EntDim(i, a); };
+        by[kEntSld2] = [](TJGdata& jg, int32_t i, const TJwwOverride& a) { jg.S_EntSld2(i, a); };
+        by[kEntSld3] = [](TJGdata& jg, int32_t i, const TJwwOverride& a) { jg.S_EntSld3(i, a); };
+        by[kEntSld4] = [](TJGdata& jg, int32_t i, const TJwwOverride& a) { jg.S_EntSld4(i, a); };
+        by[kEntSldC] = [](TJGdata& jg, int32_t i, const TJwwOverride& a) { jg.S_EntSldC(i, a); };
+        by[kEntSldE] = [](TJGdata& jg, int32_t i, const TJwwOverride& a) { jg.S_EntSldE(i, a); };
+        by[kEntSldO] = [](TJGdata& jg, int32_t i, const TJwwOverride& a) { jg.S_EntSldO(i, a); };
+        by[kEntSldG] = [](TJGdata& jg, int32_t i, const TJwwOverride& a) { jg.S_EntSldG(i, a); };
+        return by;
+    }();
     // clang-format on
-    if (yn < 0 || yn > 15 || kEmitters[yn] == nullptr) return;
-    kEmitters[yn](*this, no, o);
+    const auto kind = static_cast<size_t>(yn);  // a negative kind becomes huge
+    if (kind >= kEmitters.size() || kEmitters[kind] == nullptr) return;
+    kEmitters[kind](*this, no, o);
 }
 
 void TJGdata::S_EntAll(int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5, int32_t a6,
@@ -265,7 +270,7 @@ void TJGdata::S_EntAllp(int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t 
             break;
         }
         const TJwwEntNo& n = EntNo[static_cast<size_t>(i)];
-        if (n.yn == 1) {
+        if (n.yn == kEntLine) {
             const int crv = EntLine[static_cast<size_t>(n.no)].CrvNo;
             if (crv > 0) {
                 maxCrv = std::max(maxCrv, crv);

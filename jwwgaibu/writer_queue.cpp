@@ -9,7 +9,7 @@
 #include "JwwGaibu.h"
 #include "MyFunc.h"
 #include "platform/os.h"
-#include "platform/word_scan.h"
+#include "word_scan.h"
 
 namespace {
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
@@ -34,7 +34,7 @@ bool EmitCommandFile(const TJwwLineQueue& queue, size_t n, bool utf8, Sink sink)
         // ASCII is the same in the code page, and the command list is ASCII
         // nearly all through: the piece goes as it is up to its first other
         // byte, and only the rest is converted.
-        const size_t ascii = platform::words::FirstHighByte(
+        const size_t ascii = words::FirstHighByte(
             reinterpret_cast<const unsigned char*>(piece.data()), 0, piece.size());
         if (ascii > 0 && !sink(piece.substr(0, ascii))) return false;
         return ascii == piece.size() || sink(platform::Utf8ToAnsi(piece.substr(ascii)));

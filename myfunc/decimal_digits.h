@@ -9,8 +9,8 @@
 #include <cstring>
 #include <limits>
 
-#include "platform/word_scan.h"
 #include "pow10.h"
+#include "word_scan.h"
 
 struct DecimalDigits {
     uint64_t digits = 0;  // exactly `count` digits: 10^(count-1) <= digits < 10^count
@@ -50,7 +50,7 @@ inline uint64_t EightDigits(uint32_t v) {
     // Below 100, x * 103 >> 10 is x / 10, within 16-bit lanes the same way.
     const uint64_t q1 = (x * 103 >> 10) & 0x000F000F000F000F;
     x = (x << 8) + q1 * (1 - (uint64_t{10} << 8));
-    return x | ('0' * platform::words::kEachByte);
+    return x | ('0' * words::kEachByte);
 }
 
 // The text of a number of exactly fifteen digits in two little-endian words:

@@ -13,10 +13,10 @@
 
 #include "MyFunc.h"
 #include "decimal_digits.h"
-#include "platform/word_scan.h"
+#include "word_scan.h"
 
 namespace {
-constexpr uint64_t kZeroDigits = '0' * platform::words::kEachByte;  // "00000000"
+constexpr uint64_t kZeroDigits = '0' * words::kEachByte;  // "00000000"
 
 char* CopyText(char* out, std::string_view text) {
     std::memcpy(out, text.data(), text.size());

@@ -8,8 +8,8 @@
 #include <cstdint>
 
 #include "MyFunc.h"
-#include "platform/word_scan.h"
 #include "pow10.h"
+#include "word_scan.h"
 
 namespace {
 // The readers take UTF-16 text and, for lines read as ASCII bytes, bytes.
@@ -143,9 +143,9 @@ double ReadReal(std::basic_string_view<Char> s) {
 // exits a branch predictor cannot learn, costs more than the arithmetic.
 // Whatever else the field holds (an exponent, a stray character, more digits)
 // goes to the character loop.
-using platform::words::BytesEqual;
-using platform::words::kEachByte;
-using platform::words::Load8;
+using words::BytesEqual;
+using words::kEachByte;
+using words::Load8;
 
 // The first k bytes (k from 0 to 16) of two words, as the masks of each word.
 struct LeadingBytes {

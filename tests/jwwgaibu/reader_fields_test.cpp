@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -177,6 +179,30 @@ TEST(ReaderFields, AtMostFourHundredFieldsAndTheRestIsIgnored) {
     }
     EXPECT_EQ(narrow.Bytes(399), "9");
     EXPECT_EQ(narrow.Bytes(400), "");
+}
+
+TEST(ReaderFields, WordwiseSplitReadsNoMoreThanItsAllowanceSays) {
+    // Lines of every length across a block of 64 bytes, each at the start of
+    // a heap block of exactly the line and words::kFieldSplitReadNeeds bytes
+    // (AddressSanitizer reports a load past it), with stops after the line
+    // that must not count: split as the byte-wise splitter splits them.
+    for (size_t length = 1; length <= 130; ++length) {
+        std::string line;
+        for (size_t k = 0; k < length; ++k)
+            line += k % 5 == 4 ? ' ' : static_cast<char>('a' + k % 26);
+        std::string copy = line;
+        TJwwFields bytewise;
+        bytewise.Split(std::span<char>(copy));
+        const size_t size = length + words::kFieldSplitReadNeeds;
+        const auto block = std::make_unique<char[]>(size);
+        std::memset(block.get(), '=', size);
+        std::memcpy(block.get(), line.data(), length);
+        TJwwFields wordwise;
+        wordwise.Split(std::span<char>(block.get(), length), words::kFieldSplitReadNeeds);
+        ASSERT_EQ(wordwise.Count(), bytewise.Count()) << length;
+        for (int k = 0; k < bytewise.Count(); ++k)
+            EXPECT_EQ(wordwise.Bytes(k), bytewise.Bytes(k)) << length << ", field " << k;
+    }
 }
 
 // Numbers of a line of bytes are read a word at a time only when the bytes

@@ -133,11 +133,45 @@ TEST(LineQueue, LinesWrittenInPlaceOfAnyLength) {
         const TJwwLineQueue queue =
             CutAndCheck(kLines, keep, line, [](char* at, const std::string& text) {
                 std::memcpy(at, text.data(), text.size());
-                std::memset(at + text.size(), '#', TJwwLineQueue::kOvershoot);
+                std::memset(at + text.size(), '#', words::kLineOvershoot);
                 return at + text.size();
             });
         for (size_t i = 0; i < keep; ++i) EXPECT_EQ(platform::ToUtf8(queue[i]), line(i)) << i;
     }
+}
+
+TEST(LineQueue, TakeBackDropsTheLinesFromItsIndexAtOnce) {
+    // Taken back across a chunk's end and an every-64th place, the queue hands
+    // out only the lines before the index, also when asked for more; a
+    // take-back at or past the count changes nothing; storing goes on there.
+    const auto line = [](size_t i) { return "line" + std::to_string(i); };
+    const auto joined = [](const TJwwLineQueue& queue, size_t n) {
+        std::string bytes;
+        queue.ForEachPiece(n, [&](std::string_view piece) {
+            bytes += piece;
+            return true;
+        });
+        return bytes;
+    };
+    TJwwLineQueue queue(64);
+    queue.resize(200);
+    const auto store = [&](size_t i, const std::string& text) {
+        queue.StoreBytes(i, text.size(), [&](char* at) {
+            std::memcpy(at, text.data(), text.size());
+            return at + text.size();
+        });
+    };
+    for (size_t i = 0; i < 100; ++i) store(i, line(i));
+    std::string first70;
+    for (size_t i = 0; i < 70; ++i) first70 += line(i) + "\r\n";
+    queue.TakeBack(70);
+    EXPECT_EQ(joined(queue, 100), first70);
+    EXPECT_EQ(queue[70], u"");
+    queue.TakeBack(70);
+    queue.TakeBack(150);
+    EXPECT_EQ(joined(queue, 100), first70);
+    store(70, "again");
+    EXPECT_EQ(joined(queue, 100), first70 + "again\r\n");
 }
 
 TEST(SendMem, ControlCharactersCannotSplitALine) {

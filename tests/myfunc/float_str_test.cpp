@@ -2,6 +2,7 @@
 // every count of closing zeros, both signs, against C's "%.15G".
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -9,6 +10,7 @@
 #include <cstring>
 #include <random>
 #include <string>
+#include <string_view>
 
 #include "MyFunc.h"
 
@@ -58,8 +60,10 @@ TEST(WriteFloatStr, EveryPlaceOfThePointAndEveryCountOfClosingZeros) {
 
 TEST(WriteFloatStr, StaysWithinItsRoom) {
     // The text is stored a word at a time, past its own end but never past
-    // kFloatStrMax characters.
-    const double values[] = {-1.0 / 3,
+    // words::kFloatStrWriteNeeds bytes, and the widest store (a sign and a
+    // point after the seventh digit) reaches just that far.
+    const double values[] = {-1234567.12345678,
+                             -1.0 / 3,
                              -123456789012345.6,
                              -1.2345678901234e-5,
                              -1e-300,
@@ -69,13 +73,17 @@ TEST(WriteFloatStr, StaysWithinItsRoom) {
                              5e-324,
                              -99999.999,
                              -8.5e-5};
+    size_t widest = 0;
     for (double x : values) {
         char buf[kFloatStrMax + 16];
         std::memset(buf, '#', sizeof buf);
         char* end = WriteFloatStr(buf, x);
         EXPECT_EQ(std::string(buf, end), Reference(x));
-        EXPECT_EQ(std::string(buf + kFloatStrMax, 16), std::string(16, '#')) << x;
+        const std::string_view stored(buf, sizeof buf);
+        widest = std::max(widest, stored.find_last_not_of('#') + 1);
+        EXPECT_LE(stored.find_last_not_of('#') + 1, words::kFloatStrWriteNeeds) << x;
     }
+    EXPECT_EQ(widest, words::kFloatStrWriteNeeds);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <random>
 #include <string>
 
@@ -203,6 +204,21 @@ TEST(StrToFloat0, ReadAheadAgreesOnTextsOfEveryShape) {
             text += static_cast<char16_t>(kAlphabet[rng() % kAlphabet.size()]);
         ExpectBytesAgree(text);
         if (HasFailure()) return;
+    }
+}
+
+TEST(StrToFloat0, ReadAheadLoadsNoMoreThanItsAllowanceSays) {
+    // Each number starts a heap block of exactly words::kNumberReadNeeds
+    // bytes: a load past the block's end is an error that AddressSanitizer
+    // reports (the sanitized build runs this too).
+    for (std::string_view text :
+         {"7", "-1.5", "12345678.12345678", "-1234567.12345678", "+9999999999999999"}) {
+        const auto block = std::make_unique<char[]>(words::kNumberReadNeeds);
+        std::memset(block.get(), '9', words::kNumberReadNeeds);
+        std::memcpy(block.get(), text.data(), text.size());
+        EXPECT_EQ(Bits(StrToFloat0ReadAhead(std::string_view(block.get(), text.size()))),
+                  Bits(StrToFloat0(text)))
+            << text;
     }
 }
 

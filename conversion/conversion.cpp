@@ -4,8 +4,6 @@
 #include "MyFunc.h"
 
 namespace {
-// The dimension attribute ("z3") of a text.
-constexpr int kDimensionAttribute = 4;
 // The longest string the host keeps, in display width; a string of exactly
 // this many units is cut to it so that full-width characters still fit.
 constexpr int kHostStringWidth = 255;
@@ -36,7 +34,7 @@ void ConvertInPlace(TJGdata& JG, const ConversionChoices& choices, Changed chang
     if (choices.texts > 0) {
         for (int i = 0; i < JG.EntTextN; ++i) {
             TJwwEntText& text = JG.EntText[static_cast<size_t>(i)];
-            if (choices.texts == 1 && (text.att.Attr & kDimensionAttribute) == 0) continue;
+            if (choices.texts == 1 && (text.att.Attr & kDimensionAttr) == 0) continue;
             convert(text.st, false, i);
         }
     }

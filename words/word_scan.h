@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <cstring>
 
-namespace platform::words {
+namespace words {
 
 // One in every byte (UTF-16 unit), and the top bit of every byte.
 inline constexpr uint64_t kEachByte = 0x0101010101010101ULL;
@@ -95,4 +95,4 @@ static_assert(FirstLane<char16_t>(LanesEqual<char16_t>(0x0041003D003D0041ULL, u'
 static_assert(UnitsBelow(0x8000FFFF00230041ULL, 0x23) == 0);
 static_assert(PackTopBits(ZeroBytes(0x4100410000414100ULL)) == 0b01011001);
 
-}  // namespace platform::words
+}  // namespace words
