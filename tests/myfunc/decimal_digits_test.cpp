@@ -105,10 +105,8 @@ TEST(RoundedDigits, ProductRoundedOntoAHalfIsNoTie) {
         int count;
     } kCases[] = {
         {0.867760745, 8},  // the double is 0.86776074500000000000455
-        {1610.727224321525, 15},
-        {6.984752989600545e-12, 15},
-        {7066.750895491472, 18},
-        {4.833221356827842e-10, 18},
+        {1610.727224321525, 15}, {6.984752989600545e-12, 15},
+        {7066.750895491472, 18}, {4.833221356827842e-10, 18},
     };
     for (const auto& c : kCases) {
         const std::string expected = Expected(c.magnitude, c.count);
@@ -120,7 +118,8 @@ TEST(RoundedDigits, ProductRoundedOntoAHalfIsNoTie) {
         ASSERT_EQ(product - std::floor(product), 0.5L) << c.magnitude;
         std::string digits = expected.substr(0, e);
         std::erase(digits, '.');
-        ASSERT_NE(static_cast<uint64_t>(std::nearbyint(product)), std::stoull(digits)) << c.magnitude;
+        ASSERT_NE(static_cast<uint64_t>(std::nearbyint(product)), std::stoull(digits))
+            << c.magnitude;
 
         EXPECT_EQ(Got(c.magnitude, c.count), expected) << std::hexfloat << c.magnitude;
     }
