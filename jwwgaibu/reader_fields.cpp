@@ -90,9 +90,10 @@ void TJwwFields::Split(std::span<char16_t> line) {
 }
 
 namespace {
-// A line of ASCII bytes whose only stops are blanks and tabs (nearly every
-// line of a selection) splits into the runs between them, found from bit
-// masks of up to 64 bytes at a time: no loop turns on a field's length.
+// A line of ASCII bytes whose only stops are blanks (nearly every line of a
+// selection) splits into the runs between them, found from bit masks of up to
+// 64 bytes at a time: no loop turns on a field's length (why: see "Branches
+// that no predictor can learn" in docs/performance.md).
 // Reads up to words::kFieldSplitReadNeeds bytes past the line (allowances.h).
 // -1 for a line with a quote, an equals sign or another control character,
 // which goes the long way.
@@ -108,8 +109,13 @@ int32_t SplitBetweenBlanks(char* const base, size_t n,
         for (size_t w = 0; w * 8 < length; ++w) {
             const uint64_t word = Load8(base + block + 8 * w);
             const uint64_t blank = ZeroBytes(word ^ (' ' * kEachByte));
-            // Bytes below '#' other than blanks, and equals signs; a byte past
-            // the line may be one, so those are masked off below.
+            // Bytes below '#' other than blanks, and equals signs. Exact for
+            // the bytes of the line, every one below 0x80: adding 0x80 - '#'
+            // to such a byte sets its top bit exactly when it is '#' or above
+            // and never carries out of it, so no byte of the line receives a
+            // carry. A byte past the line may be anything and carry, but only
+            // upward, into bytes past the line, whose marks are masked off
+            // below. The blanks and equals signs are exact the same way.
             const uint64_t stop = ~(word + (0x80 - '#') * kEachByte) & kTopBits;
             const uint64_t other = (stop & ~blank) | ZeroBytes(word ^ ('=' * kEachByte));
             blanks |= PackTopBits(blank) << (8 * w);

@@ -1,12 +1,13 @@
-// RoundedDigits for any count, the exact converter behind the scaling
-// shortcut, and WriteDigits.
+// RoundedDigits for any count, std::to_chars behind the scaling shortcut, and
+// WriteDigits.
 #include "decimal_digits.h"
 
 #include <charconv>
 #include <cstring>
 #include <utility>
 
-// Any finite magnitude, by the exact converter: d.ddd...e±XX.
+// Any finite magnitude, by std::to_chars: d.ddd...e±XX, correctly rounded
+// from the exact binary value, ties to even.
 DecimalDigits decimal_digits::ExactDigits(double magnitude, int count) {
     char buf[48];
     const auto r =

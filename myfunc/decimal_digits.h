@@ -28,12 +28,26 @@ DecimalDigits RoundedDigitsOf(double magnitude);
 // included.
 void WriteDigits(char* out, uint64_t v, int count);
 
+namespace decimal_digits {
+// x * multiplier >> shift is x / divisor for every x below `below`: a division
+// by a fixed-point reciprocal, exact only so far.
+constexpr bool ReciprocalExact(uint64_t multiplier, int shift, uint64_t divisor, uint64_t below) {
+    for (uint64_t x = 0; x < below; ++x) {
+        if ((x * multiplier >> shift) != x / divisor) return false;
+    }
+    return true;
+}
+}  // namespace decimal_digits
+
 // v (below 10^8) as its eight ASCII digits, leading zeros included, in one
-// little-endian word: the first digit in the lowest byte. Each step splits
-// every group of digits in the word at once (8 into 4 + 4, then 2 + 2, then
-// 1 + 1) by a multiplication within its lane, so the digits come from a short
-// chain of arithmetic and never pass through memory: a wider load of digits
-// stored a pair at a time would have to wait for the stores to retire.
+// little-endian word: the first digit in the lowest byte. A SWAR conversion
+// (SIMD within a register): each step splits every group of digits in the
+// word at once (8 into 4 + 4, then 2 + 2, then 1 + 1) by a multiplication
+// within its lane, so the digits come from a short chain of arithmetic and
+// never pass through memory: a wider load of digits stored a pair at a time
+// would have to wait for the stores to retire. Exact for every v below 10^8:
+// the lanes' values stay below 10^4, the reciprocals are exact there, and no
+// product leaves its lane (see each step).
 inline uint64_t EightDigits(uint32_t v) {
     // Each step puts the quotient q of a lane's value x in the low half of the
     // lane and the remainder x - q * d in the high half, by one multiplication:
@@ -43,11 +57,15 @@ inline uint64_t EightDigits(uint32_t v) {
     // Two groups of four digits in 32-bit lanes, the first group in the low one.
     const uint64_t q4 = v / 10000;
     uint64_t x = (uint64_t{v} << 32) + q4 * (1 - (uint64_t{10000} << 32));
-    // Below 10^4, x * 10486 >> 20 is x / 100, and the products stay in their
-    // lanes; the bits that the shift brings down from the lane above are masked off.
+    // Below 10^4, x * 10486 >> 20 is x / 100 (first wrong at 43699), and the
+    // products, below 2^27, stay in their 32-bit lanes; the bits that the
+    // shift brings down from the lane above are masked off.
+    static_assert(decimal_digits::ReciprocalExact(10486, 20, 100, 10000));
     const uint64_t q2 = (x * 10486 >> 20) & 0x0000007F0000007F;
     x = (x << 16) + q2 * (1 - (uint64_t{100} << 16));
-    // Below 100, x * 103 >> 10 is x / 10, within 16-bit lanes the same way.
+    // Below 100, x * 103 >> 10 is x / 10 (first wrong at 179), within 16-bit
+    // lanes the same way (products below 2^14).
+    static_assert(decimal_digits::ReciprocalExact(103, 10, 10, 100));
     const uint64_t q1 = (x * 103 >> 10) & 0x000F000F000F000F;
     x = (x << 8) + q1 * (1 - (uint64_t{10} << 8));
     return x | ('0' * words::kEachByte);
@@ -68,8 +86,8 @@ inline FifteenDigitText FifteenDigits(uint64_t v) {
 }
 
 // ---- RoundedDigitsOf ---------------------------------------------------------
-// One scaling in extended precision for the common case, the library's exact
-// converter for the rest.
+// One scaling in extended precision for the common case, std::to_chars for the
+// rest.
 namespace decimal_digits {
 static_assert(std::endian::native == std::endian::little,
               "the significand of the x87 format is read from its low bytes");
@@ -95,43 +113,76 @@ inline constexpr std::array<double, 51> kPow10Doubles = {
     1e-2,  1e-1,  1e0,   1e1,   1e2,   1e3,   1e4,   1e5,   1e6,   1e7,   1e8,   1e9,   1e10,
     1e11,  1e12,  1e13,  1e14,  1e15,  1e16,  1e17,  1e18,  1e19,  1e20,  1e21,  1e22};
 
-// Any finite magnitude, by the exact converter.
+// Any finite magnitude, by std::to_chars.
 DecimalDigits ExactDigits(double magnitude, int count);
 
-// What a * b lost to rounding when it gave product, exactly, for factors of up
-// to 64 significant bits: each factor is split into halves of about 32 bits,
-// whose products the 64-bit significand holds whole (Dekker's product).
-inline long double ProductError(long double a, long double b, long double product) {
-    constexpr long double kSplitter = 0x1p32L + 1;
-    const long double ta = a * kSplitter;
-    const long double aHigh = ta - (ta - a);
-    const long double aLow = a - aHigh;
-    const long double tb = b * kSplitter;
-    const long double bHigh = tb - (tb - b);
-    const long double bLow = b - bHigh;
-    return ((aHigh * bHigh - product) + aHigh * bLow + aLow * bHigh) + aLow * bLow;
+// floor(e * log10(2)), with log10(2) taken as 78913 / 2^18 (the shift of a
+// negative product rounds down as well). Exact for -1650 <= e <= 1650, and so
+// for the binary exponent of every normal double, -1022 to 1023.
+constexpr int FloorLog10Pow2(int e) {
+    return (e * 78913) >> 18;
 }
+// The check takes log10(2) to 52 bits, between kLog10Of2Below / 2^52 and
+// (kLog10Of2Below + 1) / 2^52: e * log10(2) lies between e * kLog10Of2Below
+// and e * (kLog10Of2Below + 1), over 2^52 (the products stay below 2^62), so
+// where the floors of those two agree, that is its floor.
+inline constexpr int64_t kLog10Of2Below = 1355718576299647;  // log10(2) * 2^52 = ...647.74
+static_assert(kLog10Of2Below ==
+              static_cast<int64_t>(0.301029995663981195213738894724493L * 0x1p52L));
+constexpr bool FloorLog10Pow2Exact(int e) {
+    const int64_t below = (e * kLog10Of2Below) >> 52;
+    const int64_t above = (e * (kLog10Of2Below + 1)) >> 52;
+    return below == above && FloorLog10Pow2(e) == below;
+}
+constexpr bool FloorLog10Pow2ExactFrom(int first, int last) {
+    for (int e = first; e <= last; ++e) {
+        if (!FloorLog10Pow2Exact(e)) return false;
+    }
+    return true;
+}
+static_assert(FloorLog10Pow2ExactFrom(-1650, 1650));
+static_assert(!FloorLog10Pow2Exact(1651) && !FloorLog10Pow2Exact(-1651));  // the range is tight
 
-// The magnitude times the power of ten that brings it to [10^(Count-1),
-// 10^Count) is off by at most one rounding of the 64-bit significand, below
-// 10^Count * 2^-64 (6e-5 for 15 digits, 0.06 for 18), so its nearest whole
-// number is the correctly rounded digits unless the product lies within that
-// of a half. Then, and for magnitudes whose power of ten is not exact, false.
+// The magnitude m times the power of ten 10^k that brings it into
+// [10^(Count-1), 10^Count), rounded to a whole number, is the correctly
+// rounded digits unless that product, p (`scaled`), lies exactly on a half:
+// then, and for magnitudes whose 10^k is not exact, false. Why p decides
+// everywhere else:
+// - 10^k is exact. k runs up to kExactPow10Max = 27, and 10^k = 5^k * 2^k
+//   with 5^27 < 2^64 fits the 64-bit significand (up to 10^22 a double's).
+//   Above 10^27 the power would be rounded itself and p would carry two
+//   roundings; magnitudes that need one (below 10^(Count-28)) return false
+//   before the scaling.
+// - So p is the exact product P rounded once, to nearest, to the 64-bit
+//   significand (the x87 runs at 64-bit precision, as a test checks on every
+//   build).
+// - p stays below 10^18 < 2^60, where every half n + 0.5 fits the
+//   significand. Rounding to nearest is monotone and leaves a number it can
+//   hold where it is, so P >= n + 0.5 gives p >= n + 0.5 and P <= n - 0.5
+//   gives p <= n - 0.5: rounding can bring a product onto a half, never
+//   across one. A p strictly between n - 0.5 and n + 0.5 comes from a P
+//   strictly between them, whose nearest whole number is n as well; that
+//   holds for n = 10^Count too, the carry into the next decade.
+// - On a half, P may lie on either side (the tests hold such magnitudes) or
+//   on it, an exact tie: std::to_chars decides.
+// - The decade test is sound the same way: p < 10^Count gives P < 10^Count.
+//   p >= 10^(Count-1) admits a P below 10^(Count-1), but by at most half a
+//   last place of p (10^17 * 2^-64 < 0.01); such a magnitude, at Count digits
+//   of the decade below (steps of 0.1 here), rounds up to 10^(Count-1), the
+//   digits and exponent given.
 template <int Count>
 bool ScaledDigits(double magnitude, DecimalDigits& out) {
     static_assert(Count >= 1 && Count <= 18);
     if (!(magnitude >= std::numeric_limits<double>::min())) return false;
     constexpr long double kBottom = static_cast<long double>(kPow10Integers[Count - 1]);
     constexpr long double kTop = static_cast<long double>(kPow10Integers[Count]);
-    constexpr long double kMargin = kTop * 0x1p-63L;  // twice the error, to be safe
     uint64_t bits;
     std::memcpy(&bits, &magnitude, sizeof bits);
     const int binaryExponent = static_cast<int>(bits >> 52) - 1023;  // a normal magnitude
-    // floor(binaryExponent * log10(2)) is the decimal exponent or one below
-    // it; the magnitude against the next power of ten tells which, as a
-    // number rather than a branch, since a binade that holds a power of ten
-    // (8192 to 16384, say) is split by it at random.
-    const int guess = (binaryExponent * 78913) >> 18;
+    // The decimal exponent is guess or one above it; the magnitude against the
+    // next power of ten tells which, as a number rather than a branch (see
+    // "Branches that no predictor can learn" in docs/performance.md).
+    const int guess = FloorLog10Pow2(binaryExponent);
     const int next = guess + 1 - kPow10DoublesFirst;
     if (next < 0 || next >= static_cast<int>(kPow10Doubles.size())) return false;
     int exponent = guess + static_cast<int>(magnitude >= kPow10Doubles[next]);
@@ -145,8 +196,9 @@ bool ScaledDigits(double magnitude, DecimalDigits& out) {
             : Pow10(power);
     const long double scaled = magnitude * scale;
     // A power of ten that is no double was compared as its nearest one, which
-    // puts the magnitude equal to it in the wrong decade: the exact converter
-    // then takes it.
+    // puts a magnitude between the two in the wrong decade: its product then
+    // falls outside this one and std::to_chars takes it, or, from just below,
+    // rounds onto 10^(Count-1), which is then right (see above).
     if (scaled >= kTop || scaled < kBottom) return false;
     // Rounded to a whole number by adding and taking away 1.5 * 2^63, where
     // the 64-bit significand has no room for a fraction; the remainder is then
@@ -154,19 +206,7 @@ bool ScaledDigits(double magnitude, DecimalDigits& out) {
     constexpr long double kRoundingShift = 0x1.8p63L;
     const long double shifted = scaled + kRoundingShift;
     const long double rounded = shifted - kRoundingShift;
-    int carry = 0;  // the exact product's nearest whole number minus rounded
-    if constexpr (Count <= 15) {
-        if (std::fabs(scaled - rounded) > 0.5L - kMargin) return false;
-    } else {
-        // From 16 digits on the margin would send a fair share of all
-        // magnitudes to the exact converter: the product's rounding error is
-        // added back instead, which leaves the fraction exact but for one
-        // rounding far below any margin that matters.
-        const long double fraction = (scaled - rounded) + ProductError(magnitude, scale, scaled);
-        constexpr long double kTieMargin = 0x1p-40L;
-        if (std::fabs(std::fabs(fraction) - 0.5L) < kTieMargin) return false;  // next to a tie
-        carry = (fraction > 0.5L) - (fraction < -0.5L);
-    }
+    if (std::fabs(scaled - rounded) == 0.5L) return false;  // on a half: see above
     // The shifted sum lies in [2^63, 2^64), where the unit of its explicit
     // 64-bit significand (the low eight bytes of the x87 format) is 1: that
     // significand is 0xC000000000000000 plus the digits. Read from there, the
@@ -174,7 +214,7 @@ bool ScaledDigits(double magnitude, DecimalDigits& out) {
     // rounding mode or pass through doubles.
     uint64_t significand;
     std::memcpy(&significand, &shifted, sizeof significand);
-    auto digits = significand - 0xC000000000000000 + static_cast<uint64_t>(carry);
+    auto digits = significand - 0xC000000000000000;
     if (digits == kPow10Integers[Count]) {  // rounded up into the next decade
         digits /= 10;
         ++exponent;

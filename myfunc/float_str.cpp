@@ -2,8 +2,8 @@
 // dropped, in fixed notation for decimal exponents -4 to 14 and as d.dddE±x
 // beyond. Every coordinate of the command list goes through here, so the text
 // is put together in registers and stored a word at a time, without a branch
-// on where the point falls or on how many zeros close the fraction: across
-// the coordinates of a drawing neither follows a pattern a branch could learn.
+// on where the point falls or on how many zeros close the fraction (why: see
+// "Branches that no predictor can learn" in docs/performance.md).
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -33,8 +33,7 @@ size_t ClosingZeros(FifteenDigitText text) {
     // zero bytes at the top of a word count its closing zeros; the tail is
     // first shifted past its empty top byte. When all seven of the tail's
     // digits are zeros, the head's are counted too. The word is picked by a
-    // mask, not a branch: whether seven zeros close a coordinate is a coin
-    // toss.
+    // mask, not a branch (docs/performance.md).
     const uint64_t tail = (text.tail ^ kZeroDigits) << 8;
     const uint64_t tailAllZeros = -static_cast<uint64_t>(tail == 0);  // all ones or none
     const uint64_t last = ((text.head ^ kZeroDigits) & tailAllZeros) | tail;

@@ -80,8 +80,7 @@ double ReadReal(std::basic_string_view<Char> s) {
     size_t i = 0;
     const size_t n = s.size();
     while (i < n && s[i] == ' ') ++i;
-    // The sign is taken without a branch: the signs of coordinates follow no
-    // pattern that a branch predictor could learn.
+    // The sign is taken without a branch (docs/performance.md).
     bool negative = false;
     if (i < n) {
         negative = s[i] == '-';
@@ -138,11 +137,11 @@ double ReadReal(std::basic_string_view<Char> s) {
 }
 
 // The common form of a coordinate, [-]ddd.ddd with at most 16 digits and the
-// point, read as two words of eight bytes: the signs, lengths and points of
-// coordinates vary without a pattern, so a loop over the characters, whose
-// exits a branch predictor cannot learn, costs more than the arithmetic.
-// Whatever else the field holds (an exponent, a stray character, more digits)
-// goes to the character loop.
+// point, read as two words of eight bytes rather than by a loop over the
+// characters, whose exits would vary from number to number (why: see
+// "Branches that no predictor can learn" in docs/performance.md). Whatever
+// else the field holds (an exponent, a stray character, more digits) goes to
+// the character loop.
 using words::BytesEqual;
 using words::kEachByte;
 using words::Load8;
@@ -162,14 +161,22 @@ constexpr LeadingBytes MakeLeadingBytes() {
 }
 constexpr LeadingBytes kLeading = MakeLeadingBytes();
 
-// Every byte of w is '0' to '9'.
+// Every byte of w is '0' to '9', all eight tested at once (SWAR: SIMD within a
+// register). Exact for any word: a byte's sum with 6 carries into the next
+// byte only from 0xFA up, and such a byte fails the test by itself.
 constexpr bool AllDigits(uint64_t w) {
     // A byte passes when its high half is 3 and adding 6 leaves that so.
     constexpr uint64_t kHigh = 0xF0F0F0F0F0F0F0F0ULL;
     return ((w & kHigh) | (((w + 6 * kEachByte) & kHigh) >> 4)) == 0x33 * kEachByte;
 }
 
-// The value of eight digit bytes, the first the most significant.
+// The value of eight digit bytes, the first the most significant, by SWAR:
+// neighbouring digits are joined into pairs in every byte at once, then the
+// four pairs into the value by two multiplications. Exact for any
+// eight digits '0' to '9' (AllDigits checks them first): no step carries from
+// one byte or half into the next. Less '0', each byte holds 0 to 9, and
+// 10 * d + d' at most 99; the low half of the sum gathers at most
+// 99 * 100 + 99, and the value in the high half is below 10^8 < 2^32.
 constexpr uint64_t EightDigitsValue(uint64_t w) {
     w -= '0' * kEachByte;
     w = w * 10 + (w >> 8);  // pairs of digits in bytes 0, 2, 4, 6

@@ -1,5 +1,5 @@
-// RoundedDigits against the library's exact converter: the scaling shortcut
-// must give the same digits everywhere, next to ties most of all.
+// RoundedDigits against std::to_chars: the scaling shortcut must give the same
+// digits everywhere, next to ties most of all.
 #include "decimal_digits.h"
 
 #include <gtest/gtest.h>
@@ -91,6 +91,37 @@ TEST(RoundedDigits, ExactTiesRoundAsTheExactConverter) {
         const uint64_t odd = (uint64_t{8000000000000000} + rng() % 1000000000000000) | 1;
         const double eighteen = static_cast<double>(odd) / 8;
         EXPECT_EQ(Got(eighteen, 18), Expected(eighteen, 18)) << std::hexfloat << eighteen;
+    }
+}
+
+// Magnitudes whose product with the power of ten lands, rounded to the 64-bit
+// significand, exactly on a half although the exact product lies off it:
+// taking that half for a tie and rounding it to even gives the wrong last
+// digit, so the shortcut must leave these to std::to_chars. The powers are
+// 10^8, 10^11 and 10^14 as doubles, 10^26 and 10^27 as long doubles.
+TEST(RoundedDigits, ProductRoundedOntoAHalfIsNoTie) {
+    const struct {
+        double magnitude;
+        int count;
+    } kCases[] = {
+        {0.867760745, 8},  // the double is 0.86776074500000000000455
+        {1610.727224321525, 15}, {6.984752989600545e-12, 15},
+        {7066.750895491472, 18}, {4.833221356827842e-10, 18},
+    };
+    for (const auto& c : kCases) {
+        const std::string expected = Expected(c.magnitude, c.count);
+        // The case is what it claims to be: the product is a half, and its
+        // even neighbour is not the exact digits.
+        const size_t e = expected.find('e');
+        const int power = c.count - 1 - std::stoi(expected.substr(e + 1));
+        const long double product = c.magnitude * Pow10(power);
+        ASSERT_EQ(product - std::floor(product), 0.5L) << c.magnitude;
+        std::string digits = expected.substr(0, e);
+        std::erase(digits, '.');
+        ASSERT_NE(static_cast<uint64_t>(std::nearbyint(product)), std::stoull(digits))
+            << c.magnitude;
+
+        EXPECT_EQ(Got(c.magnitude, c.count), expected) << std::hexfloat << c.magnitude;
     }
 }
 
