@@ -1,9 +1,11 @@
 // FloatStr: a real as 15 significant digits, correctly rounded, trailing zeros
 // dropped, in fixed notation for decimal exponents -4 to 14 and as d.dddE±x
 // beyond. Every coordinate of the command list goes through here, so the text
-// is put together in registers and stored a word at a time, without a branch
-// on where the point falls or on how many zeros close the fraction (why: see
-// "Branches that no predictor can learn" in docs/performance.md).
+// is put together in registers and stored a word at a time: the point goes in
+// by a shift of the digits (one branch only, on which of the text's two words
+// it falls in) and the zeros that close the fraction are counted by a mask,
+// with no loop over the characters (why: see "Branches that no predictor can
+// learn" in docs/performance.md).
 #include <bit>
 #include <charconv>
 #include <cmath>
