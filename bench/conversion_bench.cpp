@@ -20,8 +20,8 @@
 
 namespace {
 
-const ConversionChoices kChoices{
-    2, 1, {StyleNamed(u"m"), 2, 2, 0}};  // metres, two decimals, half up
+// Metres, two decimals, half up.
+const ConversionChoices kChoices{2, 1, {StyleNamed(u"m"), 2, 2, 0}};
 
 struct Selection {
     std::string bytes;

@@ -8,11 +8,11 @@
 #include <fstream>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 
 #include "Unit1.h"
 #include "platform/ui_headless.h"
+#include "support/golden_file.h"
 
 namespace dialog_test {
 
@@ -24,13 +24,7 @@ inline fs::path E2eData(const std::string& name) {
     return fs::path(KW62_TEST_DATA) / ".." / "e2e" / "data" / name;
 }
 
-inline std::optional<std::string> ReadBytes(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using golden::ReadBytes;
 
 class DialogTest : public ::testing::Test {
   protected:

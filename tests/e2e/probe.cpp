@@ -157,6 +157,7 @@ bool Version(const std::wstring& exe, std::string& out) {
     return true;
 }
 
+// An argument, in the ANSI code page, as UTF-16.
 std::wstring Wide(const char* s) {
     const int n = MultiByteToWideChar(CP_ACP, 0, s, -1, nullptr, 0);
     std::wstring w(static_cast<size_t>(n > 0 ? n - 1 : 0), L'\0');

@@ -4,7 +4,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 
 #include "JwwGaibu.h"
@@ -21,11 +20,6 @@ const std::string kData = KW62_TEST_DATA;
 
 std::u16string DataPath(const std::string& name) {
     return platform::FromUtf8(kData + "/" + name);
-}
-
-std::string ReadText(const std::string& path) {
-    std::ifstream in(std::filesystem::u8path(path), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 // Every encoding of the same selection gives the same model; only MojiCode
@@ -50,7 +44,8 @@ TEST(ReaderFile, ThreeEncodingsGiveTheGoldenModel) {
 }
 
 TEST(ReaderFile, BigEndianUtf16GivesTheSameModel) {
-    std::string bytes = ReadText(kData + "/selection_utf16le.txt");
+    std::string bytes = golden::ReadBytes(golden::TestData("selection_utf16le.txt")).value_or("");
+    ASSERT_FALSE(bytes.empty());
     ASSERT_EQ(bytes.size() % 2, 0u);
     for (size_t i = 0; i < bytes.size(); i += 2) std::swap(bytes[i], bytes[i + 1]);
     TJGdata m;

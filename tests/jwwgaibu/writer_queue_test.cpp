@@ -73,6 +73,31 @@ TEST(SendMem, LinesTakenBackAnywhereLeaveTheRestIntact) {
     }
 }
 
+// A line's text written in place as it is.
+char* CopyText(char* at, const std::string& text) {
+    std::memcpy(at, text.data(), text.size());
+    return at + text.size();
+}
+
+// Stores text as line i of the queue by write(at, text).
+template <typename Write = decltype(&CopyText)>
+void StoreLine(TJwwLineQueue& queue, size_t i, const std::string& text, Write write = CopyText) {
+    queue.StoreBytes(i, text.size(), [&](char* at) { return write(at, text); });
+}
+
+// The bytes of the file from the first n lines; every piece handed out must
+// end a line.
+std::string FileBytes(const TJwwLineQueue& queue, size_t n) {
+    std::string joined;
+    const bool all = queue.ForEachPiece(n, [&](std::string_view piece) {
+        EXPECT_TRUE(piece.ends_with("\r\n"));
+        joined += piece;
+        return true;
+    });
+    EXPECT_TRUE(all);
+    return joined;
+}
+
 // A queue of small chunks with lines 0 to count - 1 from line(i), stored by
 // write(at, text) in place, then "cut" stored at keep: the bytes of the file
 // must be the lines before keep and "cut", each with its CR LF, handed out in
@@ -81,22 +106,12 @@ template <typename Line, typename Write>
 TJwwLineQueue CutAndCheck(size_t count, size_t keep, Line line, Write write) {
     TJwwLineQueue queue(64);
     queue.resize(count + 1);
-    const auto store = [&](size_t i, const std::string& text) {
-        queue.StoreBytes(i, text.size(), [&](char* at) { return write(at, text); });
-    };
-    for (size_t i = 0; i < count; ++i) store(i, line(i));
-    store(keep, "cut");
+    for (size_t i = 0; i < count; ++i) StoreLine(queue, i, line(i), write);
+    StoreLine(queue, keep, "cut", write);
     std::string expected;
     for (size_t i = 0; i < keep; ++i) expected.append(line(i)).append("\r\n");
     expected.append("cut\r\n");
-    std::string joined;
-    const bool all = queue.ForEachPiece(count + 1, [&](std::string_view piece) {
-        EXPECT_TRUE(piece.ends_with("\r\n")) << keep;
-        joined += piece;
-        return true;
-    });
-    EXPECT_TRUE(all) << keep;
-    EXPECT_EQ(joined, expected) << keep;
+    EXPECT_EQ(FileBytes(queue, count + 1), expected) << keep;
     return queue;
 }
 
@@ -107,11 +122,7 @@ TEST(LineQueue, CutsAtEveryLineKeepThePiecesWhole) {
     constexpr size_t kLines = 300;
     const auto line = [](size_t i) { return std::to_string(i * 7919 % 1000) + "L"; };
     for (size_t keep = 0; keep <= kLines; ++keep) {
-        const TJwwLineQueue queue =
-            CutAndCheck(kLines, keep, line, [](char* at, const std::string& text) {
-                std::memcpy(at, text.data(), text.size());
-                return at + text.size();
-            });
+        const TJwwLineQueue queue = CutAndCheck(kLines, keep, line, CopyText);
         EXPECT_EQ(queue[keep], u"cut") << keep;
         if (keep > 0) {
             EXPECT_EQ(platform::ToUtf8(queue[keep - 1]), line(keep - 1)) << keep;
@@ -132,8 +143,7 @@ TEST(LineQueue, LinesWrittenInPlaceOfAnyLength) {
     for (size_t keep : {size_t{0}, size_t{5}, size_t{6}, size_t{7}, size_t{8}, size_t{39}}) {
         const TJwwLineQueue queue =
             CutAndCheck(kLines, keep, line, [](char* at, const std::string& text) {
-                std::memcpy(at, text.data(), text.size());
-                std::memset(at + text.size(), '#', words::kLineOvershoot);
+                std::memset(CopyText(at, text), '#', words::kLineOvershoot);
                 return at + text.size();
             });
         for (size_t i = 0; i < keep; ++i) EXPECT_EQ(platform::ToUtf8(queue[i]), line(i)) << i;
@@ -145,33 +155,19 @@ TEST(LineQueue, TakeBackDropsTheLinesFromItsIndexAtOnce) {
     // out only the lines before the index, also when asked for more; a
     // take-back at or past the count changes nothing; storing goes on there.
     const auto line = [](size_t i) { return "line" + std::to_string(i); };
-    const auto joined = [](const TJwwLineQueue& queue, size_t n) {
-        std::string bytes;
-        queue.ForEachPiece(n, [&](std::string_view piece) {
-            bytes += piece;
-            return true;
-        });
-        return bytes;
-    };
     TJwwLineQueue queue(64);
     queue.resize(200);
-    const auto store = [&](size_t i, const std::string& text) {
-        queue.StoreBytes(i, text.size(), [&](char* at) {
-            std::memcpy(at, text.data(), text.size());
-            return at + text.size();
-        });
-    };
-    for (size_t i = 0; i < 100; ++i) store(i, line(i));
+    for (size_t i = 0; i < 100; ++i) StoreLine(queue, i, line(i));
     std::string first70;
     for (size_t i = 0; i < 70; ++i) first70 += line(i) + "\r\n";
     queue.TakeBack(70);
-    EXPECT_EQ(joined(queue, 100), first70);
+    EXPECT_EQ(FileBytes(queue, 100), first70);
     EXPECT_EQ(queue[70], u"");
     queue.TakeBack(70);
     queue.TakeBack(150);
-    EXPECT_EQ(joined(queue, 100), first70);
-    store(70, "again");
-    EXPECT_EQ(joined(queue, 100), first70 + "again\r\n");
+    EXPECT_EQ(FileBytes(queue, 100), first70);
+    StoreLine(queue, 70, "again");
+    EXPECT_EQ(FileBytes(queue, 100), first70 + "again\r\n");
 }
 
 TEST(SendMem, ControlCharactersCannotSplitALine) {

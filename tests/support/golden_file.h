@@ -19,6 +19,8 @@ inline std::filesystem::path TestData(const std::string& name) {
     return std::filesystem::u8path(std::string(KW62_TEST_DATA) + "/" + name);
 }
 
+// A file's bytes, or nothing when it cannot be read: the tests' one reader of
+// their data files.
 inline std::optional<std::string> ReadBytes(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "MyFunc.h"
 #include "ValueEngine.h"
 
 namespace style_shape {
@@ -60,8 +61,7 @@ inline Shape ShapeOf(int style) {
         }
     }
     if (listText.starts_with(kInchFraction)) {  // decimals do not apply to a fraction
-        int n = 0;
-        for (char16_t digit : listText.substr(kInchFraction.size())) n = n * 10 + (digit - u'0');
+        const int n = StrToInt0(listText.substr(kInchFraction.size()));
         return {Rate(u"in") / n, Rate(u"ft"), false, false};
     }
     return {Rate(listText), Rate(listText), false};  // single unit: the list text is the unit
