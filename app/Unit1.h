@@ -71,6 +71,9 @@ class TForm1 : public platform::ui::Form {
     std::array<int, 7> JWWset{};
     // The drawing model of the run, from showing the window to closing it.
     std::unique_ptr<TJGdata> JG;
+    // True when JWC_TEMP.TXT was there but could not be opened or read: OK
+    // then leaves it as the host wrote it.
+    bool SelectionUnreadable = false;
 
     void FormShow();
     void FormClose();

@@ -1,9 +1,11 @@
-# The Windows package (cpack -G ZIP in a windows build): kw62.exe, kw62-cli.exe,
-# the guide for the people who use them, the licence and the notices of the
-# third-party code inside the executables, in one folder named after the
-# version. The guide goes out with a byte-order mark and CR LF so that every
+# The Windows package (cpack -G ZIP in a windows build): kw62.exe, the launcher
+# kw62.bat the host starts it through, kw62-cli.exe, the guide for the people
+# who use them, the licence and the notices of the third-party code inside the
+# executables, in one folder named after the version. The launcher goes in as
+# its bytes stand: the host reads it as CP932 with CR LF. The guide goes out with a byte-order mark and CR LF so that every
 # Windows editor shows its Japanese as it is.
 install(TARGETS kw62 kw62-cli RUNTIME DESTINATION .)
+install(FILES ${PROJECT_SOURCE_DIR}/app/launcher/kw62.bat DESTINATION .)
 set(KW62_GUIDE ${CMAKE_BINARY_DIR}/docs/kw62-guide-ja.txt)
 configure_file(${PROJECT_SOURCE_DIR}/docs/guide-ja.txt ${KW62_GUIDE} @ONLY NEWLINE_STYLE CRLF)
 install(FILES ${KW62_GUIDE} ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION .)

@@ -1,12 +1,37 @@
 // The conversion of the selection: strings first, then the command list.
 #include "conversion.h"
 
+#include <algorithm>
+#include <array>
+#include <string_view>
+
 #include "MyFunc.h"
 
 namespace {
 // The longest string the host keeps, in display width; a string of exactly
 // this many units is cut to it so that full-width characters still fit.
 constexpr int kHostStringWidth = 255;
+
+// Text kinds whose numbers are not lengths: angle dimension values, the true
+// north, the building heights of the host's sun-shadow diagrams and its 2.5D
+// data. Read as lengths they would come back as nonsense ("45°" as 0.04m).
+constexpr std::array<std::u16string_view, 4> kNotLengthKeywords = {u"cp", u"ck", u"cz", u"c2"};
+
+// The host's own objects stored as texts (a pasted image is "^@BM<file>,…")
+// begin with this; any change to the string destroys the object.
+constexpr std::u16string_view kHostObjectPrefix = u"^@";
+
+bool IsHostObject(const std::u16string& st) {
+    return st.starts_with(kHostObjectPrefix);
+}
+
+bool HoldsNoLength(const TJwwEntText& text) {
+    if (text.no >= 0 && static_cast<size_t>(text.no) < kTextKeywords.size() &&
+        std::ranges::find(kNotLengthKeywords, kTextKeywords[static_cast<size_t>(text.no)]) !=
+            kNotLengthKeywords.end())
+        return true;
+    return IsHostObject(text.st);
+}
 }  // namespace
 
 std::u16string ConvertString(const std::u16string& s, const engine::UnitOptions& unit) {
@@ -35,12 +60,15 @@ void ConvertInPlace(TJGdata& JG, const ConversionChoices& choices, Changed chang
         for (int i = 0; i < JG.EntTextN; ++i) {
             TJwwEntText& text = JG.EntText[static_cast<size_t>(i)];
             if (choices.texts == 1 && (text.att.Attr & kDimensionAttr) == 0) continue;
+            if (HoldsNoLength(text)) continue;
             convert(text.st, false, i);
         }
     }
     if (choices.dims > 0) {
-        for (int i = 0; i < JG.EntDimN; ++i)
-            convert(JG.EntDim[static_cast<size_t>(i)].txt.st, true, i);
+        for (int i = 0; i < JG.EntDimN; ++i) {
+            std::u16string& figure = JG.EntDim[static_cast<size_t>(i)].txt.st;
+            if (!IsHostObject(figure)) convert(figure, true, i);
+        }
     }
 }
 }  // namespace

@@ -31,6 +31,9 @@ struct StringChange {
 };
 
 // Rewrites the chosen strings in the model; returns those that changed.
+// Texts whose numbers are not lengths (angle values, the true north, the
+// sun-shadow and 2.5D data) and the host's objects stored as texts ("^@…",
+// texts and dimension figures alike) are never chosen, whatever the choices.
 std::vector<StringChange> ConvertStrings(TJGdata& JG, const ConversionChoices& choices);
 
 // ConvertStrings, then the command list: "hd", every entity in model order

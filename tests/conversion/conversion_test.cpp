@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "support/style_named.h"
 #include "support/u8.h"
 
@@ -72,6 +74,64 @@ TEST_F(Selection, DimensionsOnlyStillQueuesEveryEntity) {
     for (const auto& line : q) texts += line.rfind(u"ch ", 0) == 0;
     EXPECT_EQ(texts, 7);
     EXPECT_EQ(q.back(), u"cs 0 1 1 0 \"2.5m");  // the final layer lines repeat nothing
+}
+
+// Texts that are not lengths, in every mode that would otherwise take them:
+// angle values, the true north, sun-shadow and 2.5D data by their keyword, and
+// the host's objects ("^@…", a pasted image) whatever their keyword, dimension
+// figures included. Every text carries the dimension attribute, so both text
+// modes reach it.
+TEST(NotLengths, StayAsTheyAreInEveryMode) {
+    const std::u16string image = u"^@BM%temp%a.jpg,40,30,0,0,1,0,255,255,255";
+    // Exactly 255 units with full-width characters: a length text would be cut.
+    const std::u16string wideImage = u"^@BM" + std::u16string(251, u'図');
+    const struct {
+        std::u16string_view keyword;
+        std::u16string st;
+        bool converts;
+    } texts[] = {
+        {u"ch", u"1200", true},    {u"cv", u"1200", true},    {u"cs", u"1200", true},
+        {u"cr", u"1200", true},    {u"co", u"1200", true},    {u"ct", u"1200", true},
+        {u"cp", u"45°", false},    {u"cp", u"30°15′", false}, {u"ck", u"1200", false},
+        {u"cz", u"10000", false},  {u"c2", u"1200", false},   {u"ch", image, false},
+        {u"cs", u"^@1200", false}, {u"ch", wideImage, false},
+    };
+    for (int mode : {1, 2}) {
+        SCOPED_TRACE(mode);
+        TJGdata jg;
+        jg.A_Attr(kDimensionAttr);
+        for (const auto& t : texts) {
+            const auto code = std::find(kTextKeywords.begin(), kTextKeywords.end(), t.keyword);
+            ASSERT_NE(code, kTextKeywords.end()) << U8(t.keyword);
+            jg.A_Text(static_cast<int32_t>(code - kTextKeywords.begin()), 0, 0, 1, 0, t.st);
+        }
+        jg.A_Dim(0, 0, 2500, 0, 0, 1, 1, 0, u"2500");
+        jg.A_Dim(0, 0, 2500, 0, 0, 1, 1, 0, image);
+        ASSERT_EQ(jg.EntTextN, static_cast<int>(std::size(texts)));
+        ASSERT_EQ(jg.EntDimN, 2);
+
+        std::vector<int> changedTexts;
+        std::vector<int> changedDims;
+        for (const auto& c : ConvertStrings(jg, {mode, 1, kMetres}))
+            (c.dimension ? changedDims : changedTexts).push_back(c.index);
+        std::vector<int> expected;
+        for (int i = 0; i < static_cast<int>(std::size(texts)); ++i) {
+            if (texts[i].converts) {
+                expected.push_back(i);
+            } else {
+                EXPECT_EQ(jg.EntText[static_cast<size_t>(i)].st, texts[i].st) << i;
+            }
+        }
+        EXPECT_EQ(changedTexts, expected);
+        EXPECT_EQ(changedDims, std::vector<int>{0});
+        EXPECT_EQ(jg.EntDim[1].txt.st, image);
+    }
+}
+
+// The test field and kw62-cli value convert whatever they are given.
+TEST(NotLengths, ConvertStringStillReadsThem) {
+    EXPECT_EQ(ConvertString(u"10000", kMetres), u"10m");
+    EXPECT_EQ(ConvertString(u"^@1200", kMetres), u"1.2m");
 }
 
 TEST(ConvertString, Table) {

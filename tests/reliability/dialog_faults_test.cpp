@@ -1,10 +1,12 @@
 // Faults while the dialog runs: the command list or the settings cannot be
-// written, or a file vanishes between the check that it exists and the read.
-// The window always closes normally and shows nothing; no partial or temporary
-// file is left, and the next run starts from what the files then say.
+// written, the selection cannot be opened or read, or the settings vanish
+// between the check that they exist and the read. The window always closes
+// normally and shows nothing; no partial or temporary file is left, and the
+// next run starts from what the files then say.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -77,16 +79,42 @@ TEST_F(DialogFaults, SettingsThatCannotBeWrittenAreDeletedAndTheNextRunStartsFro
     }
 }
 
-TEST_F(DialogFaults, SelectionThatVanishesBeforeTheReadGivesAListWithoutEntities) {
-    // Without a settings file the selection is the first file read.
-    CopyIn(E2eData("JWC_TEMP.TXT"), "JWC_TEMP.TXT");
-    platform::testing::BeforeNextRead([this] { fs::remove(File("JWC_TEMP.TXT")); });
-    TForm1& f = Show();
-    ASSERT_NE(f.JG, nullptr);
-    EXPECT_EQ(f.JG->EntN, 0);
-    f.RadioGroup1.SetItemIndex(2);
-    PressOk(f);
-    EXPECT_EQ(Read("JWC_TEMP.TXT"), "hd\r\nlg0\r\nly0\r\n");
+// A selection that is there but cannot be read must not be answered with "hd",
+// which would erase it from the drawing: OK writes nothing, the host finds the
+// file as it wrote it, and the settings are stored as after any OK.
+TEST_F(DialogFaults, SelectionThatCannotBeReadIsLeftAsTheHostWroteIt) {
+    const auto selection = ReadBytes(E2eData("JWC_TEMP.TXT"));
+    ASSERT_TRUE(selection.has_value());
+    const fs::path aside = dir_ / "held-by-another-program";
+    const struct {
+        const char* how;
+        std::function<void()> arm;
+    } faults[] = {
+        // The file is found, then taken away while it would be opened (as a
+        // sharing violation would) and is back before OK.
+        {"open fails",
+         [&] {
+             platform::testing::BeforeNextRead([&] { fs::rename(File("JWC_TEMP.TXT"), aside); });
+         }},
+        {"read fails at once", [] { platform::testing::FailReadAfter(0); }},
+        {"read fails midway", [&] { platform::testing::FailReadAfter(selection->size() / 2); }},
+    };
+    for (const auto& fault : faults) {
+        SCOPED_TRACE(fault.how);
+        // Without a settings file the selection is the first file read.
+        fs::remove(File("kw62.dat"));
+        CopyIn(E2eData("JWC_TEMP.TXT"), "JWC_TEMP.TXT");
+        fault.arm();
+        TForm1& f = Show();
+        if (fs::exists(aside)) fs::rename(aside, File("JWC_TEMP.TXT"));
+        ASSERT_NE(f.JG, nullptr);
+        EXPECT_EQ(f.JG->EntN, 0);
+        f.RadioGroup1.SetItemIndex(2);
+        f.RadioGroup2.SetItemIndex(1);
+        PressOk(f);
+        EXPECT_EQ(Read("JWC_TEMP.TXT"), selection);
+        EXPECT_EQ(Files(), (std::vector<std::string>{"JWC_TEMP.TXT", "kw62.dat"}));
+    }
 }
 
 TEST_F(DialogFaults, SettingsThatVanishBeforeTheReadGiveTheDefaults) {
