@@ -2,8 +2,9 @@
 # kw62.bat the host starts it through, kw62-cli.exe, the guide for the people
 # who use them, the licence and the notices of the third-party code inside the
 # executables, in one folder named after the version. The launcher goes in as
-# its bytes stand: the host reads it as CP932 with CR LF. The guide goes out with a byte-order mark and CR LF so that every
-# Windows editor shows its Japanese as it is.
+# its bytes stand: the host reads it as CP932 with CR LF. The guide goes out
+# with a byte-order mark and CR LF so that every Windows editor shows its
+# Japanese as it is.
 install(TARGETS kw62 kw62-cli RUNTIME DESTINATION .)
 install(FILES ${PROJECT_SOURCE_DIR}/app/launcher/kw62.bat DESTINATION .)
 set(KW62_GUIDE ${CMAKE_BINARY_DIR}/docs/kw62-guide-ja.txt)

@@ -26,11 +26,11 @@ bool IsHostObject(const std::u16string& st) {
 }
 
 bool HoldsNoLength(const TJwwEntText& text) {
-    if (text.no >= 0 && static_cast<size_t>(text.no) < kTextKeywords.size() &&
-        std::ranges::find(kNotLengthKeywords, kTextKeywords[static_cast<size_t>(text.no)]) !=
-            kNotLengthKeywords.end())
-        return true;
-    return IsHostObject(text.st);
+    const auto code = static_cast<size_t>(text.no);
+    const bool notLengthKind =
+        code < kTextKeywords.size() &&
+        std::ranges::find(kNotLengthKeywords, kTextKeywords[code]) != kNotLengthKeywords.end();
+    return notLengthKind || IsHostObject(text.st);
 }
 }  // namespace
 
