@@ -27,9 +27,9 @@ bool IsHostObject(const std::u16string& st) {
 
 bool HoldsNoLength(const TJwwEntText& text) {
     const auto code = static_cast<size_t>(text.no);
-    const bool notLengthKind =
-        code < kTextKeywords.size() &&
-        std::ranges::find(kNotLengthKeywords, kTextKeywords[code]) != kNotLengthKeywords.end();
+    const bool notLengthKind = code < kTextKeywords.size() &&
+                               std::find(kNotLengthKeywords.begin(), kNotLengthKeywords.end(),
+                                         kTextKeywords[code]) != kNotLengthKeywords.end();
     return notLengthKind || IsHostObject(text.st);
 }
 }  // namespace
