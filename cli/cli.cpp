@@ -228,8 +228,10 @@ int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
     } catch (const CLI::Success& e) {  // --version
         return app.exit(e, out, err);
     } catch (const CLI::ExtrasError& e) {
-        return UsageError(
-            err, OneLine(e.what()) + " (put -- before a TEXT that begins with -); " + kUsage);
+        // Extras in value are mostly TEXTs taken for options; convert's are a
+        // second FILE, which no "--" would make welcome.
+        const char* hint = convert->parsed() ? "" : " (put -- before a TEXT that begins with -)";
+        return UsageError(err, OneLine(e.what()) + hint + "; " + kUsage);
     } catch (const CLI::ParseError& e) {
         return UsageError(err, OneLine(e.what()) + "; " + kUsage);
     }

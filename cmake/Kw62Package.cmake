@@ -36,7 +36,9 @@ set(CPACK_PACKAGE_VENDOR kw62)
 set(CPACK_PACKAGE_FILE_NAME kw62-${PROJECT_VERSION}-win64)
 set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
 set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR}/package)
-# The ZIP is written again with fixed times, owners and order (cmake/Kw62Zip.cmake).
+# The ZIP is written again with fixed times, owners and order (cmake/Kw62Zip.cmake);
+# any other generator is refused before it starts (cmake/Kw62ZipOnly.cmake).
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/Kw62ZipOnly.cmake)
 set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/Kw62Zip.cmake)
 set(CPACK_KW62_SOURCE_DIR ${PROJECT_SOURCE_DIR})
 include(CPack)

@@ -8,9 +8,13 @@
 # Each link map names the archives and start-up objects the linker pulled in;
 # a table below says which component each belongs to. CLI11 is header-only: it
 # shows in a map as sections of its own namespace. Code from outside BUILD_DIR
-# that the table does not know stops the build, as does a copyright file or a
+# that the table does not know stops the build, as does a map in which nothing
+# is known (empty, or written by another linker), a copyright file or a
 # licence text that cannot be found.
 set -euo pipefail
+# dpkg translates its messages, and the lines read from it must not change
+# with the caller's language.
+export LC_ALL=C
 out=$1 build=$2 cli11_header=$3
 shift 3
 
@@ -19,7 +23,7 @@ fail() { echo "notices: $*" >&2; exit 1; }
 # The components in the order the notices list them, and the file name of
 # each piece of linked code that belongs to one. A component counts only when
 # a map shows it.
-components=("CLI11" "MinGW-w64 runtime" "winpthreads" "libstdc++" "libgcc")
+components=("CLI11" "MinGW-w64 runtime" "winpthreads" "libstdc++" "Ryu" "libgcc")
 component_of() {
   case "$1" in
     libwinpthread.a | libpthread.a) echo "winpthreads" ;;
@@ -33,12 +37,23 @@ component_of() {
     *) return 1 ;;
   esac
 }
+# Every program starts from one of the runtime's start-up objects, so a map
+# that shows none is not one this script can read.
+is_startup_object() {
+  case "$1" in crt2*.o | dllcrt2.o) return 0 ;; *) return 1 ;; esac
+}
+# Code of another project compiled into one member of a toolchain archive,
+# under a licence of its own: the archive and member, and that component.
+declare -A embedded_in=(
+  # std::to_chars for floating point is built on Ryu.
+  ["libstdc++.a(floating_to_chars.o)"]="Ryu"
+)
 
 # Which paragraphs of a component's copyright file are its licence: a regular
 # expression on the paths of a paragraph's Files field, and one that excludes
 # paths (tests, and the profiling start-up that only -pg links). An empty
-# pattern means that the component needs no notice: the GCC Runtime Library
-# Exception covers libstdc++ and libgcc in a program compiled by GCC.
+# pattern means that the component needs no notice, for the reason that
+# no_notice_because gives.
 files_of() {
   case "$1" in
     "CLI11") echo '^\*$' ;;
@@ -54,6 +69,16 @@ excluded_files_of() {
     *) echo '^$' ;;
   esac
 }
+no_notice_because() {
+  case "$1" in
+    libstdc++ | libgcc) echo "GCC Runtime Library Exception: no notice required" ;;
+    # Debian's copyright file of the compiler does not list Ryu's licence;
+    # of its two, the Boost licence asks nothing of object code.
+    Ryu) echo "in libstdc++'s std::to_chars; Apache-2.0 OR BSL-1.0, used under BSL-1.0," \
+      "which asks no notice of machine-executable object code" ;;
+    *) return 1 ;;
+  esac
+}
 
 # What each executable contains: lines of executable, component and file.
 found=()
@@ -61,16 +86,30 @@ for pair in "$@"; do
   exe=${pair%%=*} map=${pair#*=}
   [ -f "$map" ] || fail "no link map $map for $exe"
   # Archive members the linker included, and the objects it loaded.
-  linked=$(sed -nE -e 's/^([^ (]+\.a)\(.*/\1/p' -e 's/^LOAD ([^ ]+\.o)$/\1/p' "$map" | sort -u)
+  members=$(sed -nE 's/^([^ (]+\.a\([^)]+\)).*/\1/p' "$map" | sort -u)
+  linked=$({
+    sed -n 's/(.*//p' <<<"$members"
+    sed -nE 's/^LOAD ([^ ]+\.o)$/\1/p' "$map"
+  } | sort -u)
+  startup=""
   while IFS= read -r path; do
     [ -n "$path" ] || continue
     case "$path" in /*) ;; *) continue ;; esac # this project's own code
     path=$(realpath "$path")
     case "$path" in "$(realpath "$build")"/*) continue ;; esac
-    component=$(component_of "$(basename "$path")") ||
+    name=$(basename "$path")
+    component=$(component_of "$name") ||
       fail "$exe links $path, which no component in cmake/notices.sh names"
     found+=("$exe|$component|$path")
+    ! is_startup_object "$name" || startup=$name
   done <<<"$linked"
+  # The start-up object is the runtime's, so without it no component is known.
+  [ -n "$startup" ] ||
+    fail "the map $map of $exe shows no start-up object (crt2.o), so no component: empty, or not a GNU ld map"
+  while IFS= read -r member; do
+    component=${embedded_in[${member##*/}]:-}
+    [ -z "$component" ] || found+=("$exe|$component|$(realpath "${member%%(*}")")
+  done <<<"$members"
   if grep -q '_ZN3CLI' "$map"; then
     found+=("$exe|CLI11|$(realpath "$cli11_header")")
   fi
@@ -156,7 +195,9 @@ licence_texts() {  # licence_texts COPYRIGHT_FILE FILES_RE EXCLUDED_RE
     }' "$1"
 }
 
-tmp=$(mktemp)
+# Written beside OUT and renamed into place: a build stopped half way leaves
+# the notices it had, or none.
+tmp=$(mktemp "$out.XXXXXX")
 trap 'rm -f "$tmp" "$tmp.texts"' EXIT
 {
   echo "Third-party code in kw62.exe and kw62-cli.exe"
@@ -170,7 +211,10 @@ trap 'rm -f "$tmp" "$tmp.texts"' EXIT
     [ -n "${where[$c]:-}" ] || continue
     pkg=${owner[$c]}
     line="$c ($pkg $(dpkg-query -W -f='${Version}' "$pkg")): ${where[$c]}"
-    [ -n "$(files_of "$c")" ] || line="$line (GCC Runtime Library Exception: no notice required)"
+    if [ -z "$(files_of "$c")" ]; then
+      reason=$(no_notice_because "$c") || fail "cmake/notices.sh says neither where $c's licence is nor why none is owed"
+      line="$line ($reason)"
+    fi
     echo "$line"
   done
   for c in "${components[@]}"; do
@@ -191,5 +235,7 @@ trap 'rm -f "$tmp" "$tmp.texts"' EXIT
     rm -f "$tmp.texts"
   done
 } >"$tmp"
-mv "$tmp" "$out"
+# mktemp made it readable by its owner alone.
+chmod "$(printf '%o' $((0666 & ~$(umask))))" "$tmp"
+mv -f "$tmp" "$out"
 trap - EXIT

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "MyFunc.h"
-#include "allowances.h"
+#include "words/allowances.h"
 
 // text written at out in UTF-8 without its control characters (below
 // U+0020): a line end or another control inside a free text (a text, a font
@@ -35,7 +35,7 @@ constexpr size_t ValuesRoom(size_t count) {
 
 // The keyword that opens a command line ("lc", "ci ", or none), at most eight
 // bytes, copied as one word: the bytes after it are overwritten by the rest
-// of the line or lie within the line's overshoot (allowances.h).
+// of the line or lie within the line's overshoot (words/allowances.h).
 class TJwwKeyword {
   public:
     template <size_t N>

@@ -5,8 +5,8 @@
 #include <bit>
 
 #include "MyFunc.h"
-#include "allowances.h"
-#include "word_scan.h"
+#include "words/allowances.h"
+#include "words/word_scan.h"
 
 namespace {
 using namespace words;
@@ -94,7 +94,7 @@ namespace {
 // selection) splits into the runs between them, found from bit masks of up to
 // 64 bytes at a time: no loop turns on a field's length (why: see "Branches
 // that no predictor can learn" in docs/performance.md).
-// Reads up to words::kFieldSplitReadNeeds bytes past the line (allowances.h).
+// Reads up to words::kFieldSplitReadNeeds bytes past the line (words/allowances.h).
 // -1 for a line with a quote, an equals sign or another control character,
 // which goes the long way.
 int32_t SplitBetweenBlanks(char* const base, size_t n,

@@ -6,10 +6,10 @@
 
 #include "JwwGaibu.h"
 #include "MyFunc.h"
-#include "allowances.h"
 #include "platform/os.h"
 #include "reader.h"
 #include "reader_lines.h"
+#include "words/allowances.h"
 
 namespace {
 // Reads every line that `read` supplies into m. False when reading failed

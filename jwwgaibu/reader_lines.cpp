@@ -7,8 +7,8 @@
 #include <cstring>
 #include <utility>
 
-#include "allowances.h"
-#include "word_scan.h"
+#include "words/allowances.h"
+#include "words/word_scan.h"
 
 namespace {
 using namespace words;

@@ -22,7 +22,7 @@ TJwwByteReader TJwwMemoryReader(std::string_view bytes);
 // One line of the file, without its line end, which the caller may rewrite in
 // place. A line of ASCII bytes only is handed out as those bytes, since they
 // are its code units in every encoding read here except UTF-16, and with
-// words::kReadableAfterLine readable bytes after it (allowances.h), so that its
+// words::kReadableAfterLine readable bytes after it (words/allowances.h), so that its
 // fields can be read a word at a time up to their ends; any other line as
 // UTF-16.
 struct TJwwLine {

@@ -9,7 +9,7 @@
 #include "JwwGaibu.h"
 #include "MyFunc.h"
 #include "platform/os.h"
-#include "word_scan.h"
+#include "words/word_scan.h"
 
 namespace {
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";

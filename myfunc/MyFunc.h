@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "allowances.h"
+#include "words/allowances.h"
 
 // Extended precision is the x87 80-bit type; results at exact decimal
 // boundaries depend on its 64-bit significand.
@@ -23,7 +23,7 @@ double StrToFloat0(std::u16string_view s);
 int StrToInt0(std::string_view s);
 double StrToFloat0(std::string_view s);
 // StrToFloat0 on ASCII bytes, for a caller whose buffer goes on for at least
-// kNumberReadAhead bytes from s.data(), wherever s ends (allowances.h): the
+// kNumberReadAhead bytes from s.data(), wherever s ends (words/allowances.h): the
 // usual number, a sign and at most 16 digits and a point, is then read a word
 // at a time.
 using words::kNumberReadAhead;
@@ -32,7 +32,7 @@ std::u16string FloatStr(double x);
 double PointDist(double x1, double y1, double x2, double y2);
 int MakeRGB(int r, int g, int b);
 // FloatStr's text written to out, which has room for kFloatStrMax characters
-// (those after the text may be overwritten: allowances.h); gives the end of
+// (those after the text may be overwritten: words/allowances.h); gives the end of
 // the text.
 using words::kFloatStrMax;
 char* WriteFloatStr(char* out, double x);

@@ -10,7 +10,7 @@
 #include <limits>
 
 #include "pow10.h"
-#include "word_scan.h"
+#include "words/word_scan.h"
 
 struct DecimalDigits {
     uint64_t digits = 0;  // exactly `count` digits: 10^(count-1) <= digits < 10^count

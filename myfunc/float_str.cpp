@@ -15,7 +15,7 @@
 
 #include "MyFunc.h"
 #include "decimal_digits.h"
-#include "word_scan.h"
+#include "words/word_scan.h"
 
 namespace {
 constexpr uint64_t kZeroDigits = '0' * words::kEachByte;  // "00000000"

@@ -9,7 +9,7 @@
 
 #include "MyFunc.h"
 #include "pow10.h"
-#include "word_scan.h"
+#include "words/word_scan.h"
 
 namespace {
 // The readers take UTF-16 text and, for lines read as ASCII bytes, bytes.

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "platform/os.h"
-#include "word_scan.h"
+#include "words/word_scan.h"
 
 namespace platform {
 namespace {

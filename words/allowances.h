@@ -1,10 +1,23 @@
 // The allowances of the word-at-a-time code: how far a scan may read, and a
 // writer may store, past the end of the text it works on. Each is named once
-// here, with who goes past what and why that is safe; the static_asserts tie
-// what each consumer needs to what its producer guarantees. The bytes of an
-// allowance belong to the same buffer as the text, so AddressSanitizer cannot
-// see a fault inside one: these asserts are the guard, and a change to any
-// figure below must keep them true.
+// here, with who goes past what and why that is safe.
+//
+// A "Needs" figure says how far a piece of code goes; the others say what its
+// callers give it. The static_asserts only keep the figures in step with each
+// other: no assert can see how far the code really goes, and no product code
+// reads kNumberReadNeeds or kFloatStrWriteNeeds. In the product the bytes of
+// an allowance belong to the same buffer as the text, so AddressSanitizer
+// cannot see a fault inside one either. The guards are the tests that put the
+// text where a step too far is caught:
+//   kNumberReadNeeds      StrToFloat0.ReadAheadLoadsNoMoreThanItsAllowanceSays
+//   kFieldSplitReadNeeds  ReaderFields.WordwiseSplitReadsNoMoreThanItsAllowanceSays
+//                         (both: each text at the start of a heap block of
+//                         exactly that size, run under AddressSanitizer too)
+//   kFloatStrWriteNeeds   WriteFloatStr.StaysWithinItsRoom (nothing stored past
+//                         it, and the widest value reaches exactly that far)
+//   kKeywordBytes         TJwwKeyword, whose one word is an array of this size
+// Code changed to go further past a text's end fails its test until its figure
+// here says how far; the asserts then check that its callers still give enough.
 #pragma once
 
 #include <cstddef>

@@ -21,7 +21,7 @@ namespace headless = platform::ui::headless;
 
 // The selection, stored settings and command list the end-to-end run uses too.
 inline fs::path E2eData(const std::string& name) {
-    return fs::path(KW62_TEST_DATA) / ".." / "e2e" / "data" / name;
+    return golden::TestData("../e2e/data/" + name);
 }
 
 using golden::ReadBytes;

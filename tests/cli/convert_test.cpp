@@ -7,6 +7,7 @@
 
 #include "Cli.h"
 #include "platform/os.h"
+#include "support/golden_file.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -15,7 +16,7 @@ namespace fs = std::filesystem;
 class ConvertCommand : public ::testing::Test {
   protected:
     void SetUp() override {
-        selection_ = Read(fs::path(KW62_TEST_DATA) / "selection_cp932.txt");
+        selection_ = Read(golden::TestData("selection_cp932.txt"));
         ASSERT_FALSE(selection_.empty());
         file_ = Path("JWC_TEMP.TXT");
         ASSERT_TRUE(platform::SaveFileAtomic(fs::path(file_).u16string(), selection_));
@@ -43,22 +44,19 @@ class ConvertCommand : public ::testing::Test {
 TEST_F(ConvertCommand, WritesTheCommandListInPlaceAsTheDialogWould) {
     EXPECT_EQ(Run({"--style", "3", "--decimals", "2", "--round", "half-up", file_}), 0) << err_;
     EXPECT_EQ(err_, "");
-    EXPECT_EQ(Read(file_),
-              Read(fs::path(KW62_TEST_DATA) / "golden/selection_cp932.txt.metres.txt"));
+    EXPECT_EQ(Read(file_), Read(golden::TestData("golden/selection_cp932.txt.metres.txt")));
 }
 
 TEST_F(ConvertCommand, OutputElsewhereLeavesTheSelection) {
     const std::string out = Path("commands.txt");
     EXPECT_EQ(Run({"--texts", "dim", "--dims", "1", "--style", "′-″1/16", "--output", out, file_}),
               0);
-    EXPECT_EQ(Read(out),
-              Read(fs::path(KW62_TEST_DATA) / "golden/selection_cp932.txt.feet-inch.txt"));
+    EXPECT_EQ(Read(out), Read(golden::TestData("golden/selection_cp932.txt.feet-inch.txt")));
     EXPECT_EQ(Read(file_), selection_);
 }
 
 TEST_F(ConvertCommand, EndOfOptionsMarkBeforeOrAfterTheFile) {
-    const std::string golden =
-        Read(fs::path(KW62_TEST_DATA) / "golden/selection_cp932.txt.metres.txt");
+    const std::string golden = Read(golden::TestData("golden/selection_cp932.txt.metres.txt"));
     const std::vector<std::string> options = {"--style", "3",       "--decimals",
                                               "2",       "--round", "half-up"};
     for (const auto& tail :
@@ -74,6 +72,7 @@ TEST_F(ConvertCommand, EndOfOptionsMarkBeforeOrAfterTheFile) {
                              std::vector<std::string>{"--", file_, "second.txt"}}) {
         EXPECT_EQ(Run(args), 2);
         EXPECT_NE(err_.find("not expected: second.txt"), std::string::npos) << err_;
+        EXPECT_EQ(err_.find("put --"), std::string::npos) << err_;  // value's hint
     }
     EXPECT_EQ(Read(file_), selection_);
 }

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "conversion.h"
-#include "platform/os.h"
 #include "support/golden_file.h"
 #include "support/style_named.h"
 
@@ -24,10 +23,6 @@ const Golden kGoldens[] = {
     {"selection_utf8bom.txt", "shaku", {2, 1, {StyleNamed(u"尺寸分厘毛"), 1, 1, 1}}},
     {"selection_utf8bom.txt", "dims-mm", {0, 1, {StyleNamed(u"mm"), 0, 0, 0}}},
 };
-
-std::u16string DataPath(const std::string& name) {
-    return platform::FromUtf8(KW62_TEST_DATA "/" + name);
-}
 
 std::string WithLfLineEnds(std::string bytes) {
     std::string out;
@@ -47,7 +42,7 @@ std::string Convert(const std::string& selection, const ConversionChoices& choic
 
 TEST(Golden, CommandListsByteForByte) {
     for (const Golden& g : kGoldens) {
-        const auto selection = platform::ReadFileBytes(DataPath(g.fixture));
+        const auto selection = golden::ReadBytes(golden::TestData(g.fixture));
         ASSERT_TRUE(selection.has_value()) << g.fixture;
         const std::string actual = Convert(*selection, g.choices);
         if (!golden::ExpectGolden(actual, golden::TestData(std::string("golden/") + g.fixture +

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "platform/os.h"
+#include "support/golden_file.h"
 #include "support/selection_generator.h"
 #include "support/style_named.h"
 
@@ -34,8 +34,7 @@ const ConversionChoices kChoiceSets[] = {
 TEST(RoundTrip, Fixtures) {
     for (const char* name :
          {"selection_cp932.txt", "selection_utf8bom.txt", "selection_utf16le.txt"}) {
-        const auto bytes =
-            platform::ReadFileBytes(platform::FromUtf8(std::string(KW62_TEST_DATA "/") + name));
+        const auto bytes = golden::ReadBytes(golden::TestData(name));
         ASSERT_TRUE(bytes.has_value()) << name;
         for (const auto& choices : kChoiceSets) {
             ExpectRoundTrip(*bytes, choices,

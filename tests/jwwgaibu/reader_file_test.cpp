@@ -16,10 +16,8 @@
 
 namespace {
 
-const std::string kData = KW62_TEST_DATA;
-
 std::u16string DataPath(const std::string& name) {
-    return platform::FromUtf8(kData + "/" + name);
+    return golden::TestData(name).u16string();
 }
 
 // Every encoding of the same selection gives the same model; only MojiCode

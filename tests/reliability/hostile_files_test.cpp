@@ -2,12 +2,11 @@
 // leaves in JWC_TEMP.TXT, the run ends normally and writes a command list that
 // carries what could be read. The small files live in tests/data/hostile; the
 // large ones are made here.
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "run_support.h"
+#include "support/golden_file.h"
 
 namespace reliability {
 namespace {
@@ -15,10 +14,7 @@ namespace {
 using Lines = std::vector<std::u16string>;
 
 std::string Fixture(const std::string& name) {
-    std::ifstream in(fs::path(KW62_TEST_DATA) / "hostile" / name, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
+    return golden::ReadBytes(golden::TestData("hostile/" + name)).value_or("");
 }
 
 // An empty model still answers the host: "hd" and the layer it started on.
