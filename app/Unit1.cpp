@@ -2,6 +2,7 @@
 // to closing it.
 #include "Unit1.h"
 
+#include "conversion.h"
 #include "exe_paths.h"
 
 namespace ui = platform::ui;
@@ -125,7 +126,7 @@ void TForm1::Button2Click() {
 void TForm1::Button3Click() {
     if (!TakeListChoices()) return;
     JWWset[6] = CheckBox1.Checked() ? 1 : 0;
-    Edit2.SetText(MakeUnitText(GetMmValue(Edit1.Text())));
+    Edit2.SetText(PreviewString(Edit1.Text(), UnitOptions()));
     if (Edit2.Text().empty()) Edit2.SetText(u"(桁数オーバー)");
 }
 

@@ -11,26 +11,25 @@ std::u16string ExchangeFile() {
 }
 }  // namespace
 
-// A missing file leaves an empty model; OK then writes a list with no
-// entities in it. A file that is there but cannot be opened or read is the
-// user's selection all the same, and answering it with "hd" would erase that
-// selection from the drawing: OK then writes nothing, and the host finds its
-// own "hq" still at the top of the file, which tells it that nothing was done.
+// The file is written only when a string changed. A selection that is
+// missing, cannot be read, or holds nothing to convert is left as the host
+// wrote it (or absent): the host then finds its own "hq" still at the top of
+// the file, which tells it that nothing was done. Answering with "hd" and the
+// selection again could only lose what the command list cannot carry.
 void TForm1::LoadSelection() {
     JG = std::make_unique<TJGdata>();
-    const std::u16string file = ExchangeFile();
-    const bool present = IsFile(file);
-    SelectionUnreadable = !JG->OpenTempFile(file) && present;
+    SelectionRead = JG->OpenTempFile(ExchangeFile());
     JG->S_Init();
 }
 
 void TForm1::ConvertAndWriteSelection() {
-    if (JG == nullptr || SelectionUnreadable) return;
+    if (JG == nullptr || !SelectionRead) return;
     // The status line shows while the work below keeps the window busy.
     LabelM.SetCaption(u"寸法値単位変換を行います");
     LabelM.Repaint();
-    ConvertSelection(*JG, {JWWset[1], JWWset[2], UnitOptions()});
-    JG->SaveTempFile(ExchangeFile());
+    if (ConvertSelection(*JG, {JWWset[1], JWWset[2], UnitOptions()})) {
+        JG->SaveTempFile(ExchangeFile());
+    }
 }
 
 void TForm1::ReleaseSelection() {

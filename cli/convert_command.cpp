@@ -28,6 +28,11 @@ void PrintChanges(const std::vector<StringChange>& changes, std::ostream& out) {
             << platform::ToUtf8(c.before) << '\t' << platform::ToUtf8(c.after) << '\n';
     }
 }
+
+bool CopyFile(const std::string& from, const std::string& to) {
+    const std::optional<std::string> bytes = platform::ReadFileBytes(platform::FromUtf8(from));
+    return bytes && platform::SaveFileAtomic(platform::FromUtf8(to), *bytes);
+}
 }  // namespace
 
 std::optional<int> ParseTexts(std::string_view text) {
@@ -53,8 +58,18 @@ int RunConvert(const ConvertRequest& request, std::ostream& out, std::ostream& e
         out.flush();
         return kSuccess;
     }
-    ConvertSelection(jg, request.choices);
     const std::string& target = request.output.empty() ? request.file : request.output;
+    if (!ConvertSelection(jg, request.choices)) {
+        // As the dialog does: the selection stays as the host wrote it. An
+        // output of its own still appears, holding the input's bytes, so a
+        // script that reads it back never finds it missing.
+        err << "kw62-cli: nothing changed; " << request.file << " is left as it is\n";
+        if (!request.output.empty() && !CopyFile(request.file, target)) {
+            err << "kw62-cli: cannot write the command list to " << target << '\n';
+            return kFailure;
+        }
+        return kSuccess;
+    }
     if (!jg.SaveTempFile(platform::FromUtf8(target))) {
         err << "kw62-cli: cannot write the command list to " << target << '\n';
         return kFailure;

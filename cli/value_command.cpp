@@ -6,6 +6,7 @@
 #include <istream>
 #include <ostream>
 
+#include "conversion.h"
 #include "platform/os.h"
 
 namespace cli {
@@ -64,8 +65,7 @@ std::optional<int> ParseRounding(std::string_view text) {
 }
 
 std::string ConvertText(std::string_view text, const engine::UnitOptions& options) {
-    const std::u16string answer =
-        engine::MakeUnitText(engine::GetMmValue(platform::FromUtf8(text)), options);
+    const std::u16string answer = PreviewString(platform::FromUtf8(text), options);
     return answer.empty() ? std::string(kOverflowText) : platform::ToUtf8(answer);
 }
 

@@ -1,8 +1,6 @@
 // The conversion of the selection: strings first, then the command list.
 #include "conversion.h"
 
-#include <algorithm>
-#include <array>
 #include <string_view>
 
 #include "MyFunc.h"
@@ -12,32 +10,52 @@ namespace {
 // this many units is cut to it so that full-width characters still fit.
 constexpr int kHostStringWidth = 255;
 
-// Text kinds whose numbers are not lengths: angle dimension values, the true
-// north, the building heights of the host's sun-shadow diagrams and its 2.5D
-// data. Read as lengths they would come back as nonsense ("45°" as 0.04m).
-constexpr std::array<std::u16string_view, 4> kNotLengthKeywords = {u"cp", u"ck", u"cz", u"c2"};
-
 // The host's own objects stored as texts (a pasted image is "^@BM<file>,…")
 // begin with this; any change to the string destroys the object.
 constexpr std::u16string_view kHostObjectPrefix = u"^@";
 
-bool IsHostObject(const std::u16string& st) {
-    return st.starts_with(kHostObjectPrefix);
+// A degree sign, or the host's own degree mark (the kana sound mark ゜), makes
+// a text an angle, whatever its kind: "45°" read as a length is 0.04m.
+constexpr std::u16string_view kDegreeSigns = u"\u00B0\u309C";
+
+// The marks that say what a length measures (a radius, a diameter, a pitch)
+// before the number, and those the host may write after it instead.
+constexpr std::u16string_view kLeadingMarks = u"RＲφΦ∅@＠";
+constexpr std::u16string_view kTrailingMarks = u"RＲφΦ";
+
+bool IsAngle(std::u16string_view s) {
+    return s.find_first_of(kDegreeSigns) != std::u16string_view::npos;
+}
+
+bool IsDigit(char16_t c) {
+    return (c >= u'0' && c <= u'9') || (c >= u'０' && c <= u'９');
+}
+
+// value with the mark of s kept where s has it: "R500" gives "R" + value,
+// "500R" value + "R". One mark at most; one in front wins.
+std::u16string WithMark(std::u16string_view s, std::u16string value) {
+    if (s.size() < 2) return value;
+    if (kLeadingMarks.find(s[0]) != std::u16string_view::npos && IsDigit(s[1])) {
+        value.insert(value.begin(), s[0]);
+    } else if (kTrailingMarks.find(s.back()) != std::u16string_view::npos &&
+               IsDigit(s[s.size() - 2])) {
+        value.push_back(s.back());
+    }
+    return value;
 }
 
 bool HoldsNoLength(const TJwwEntText& text) {
     const auto code = static_cast<size_t>(text.no);
-    const bool notLengthKind = code < kTextKeywords.size() &&
-                               std::find(kNotLengthKeywords.begin(), kNotLengthKeywords.end(),
-                                         kTextKeywords[code]) != kNotLengthKeywords.end();
-    return notLengthKind || IsHostObject(text.st);
+    const bool lengthKind = code < kTextKinds.size() && kTextKinds[code].statesLength;
+    return !lengthKind || text.st.starts_with(kHostObjectPrefix) || IsAngle(text.st);
 }
 }  // namespace
 
 std::u16string ConvertString(const std::u16string& s, const engine::UnitOptions& unit) {
+    if (IsAngle(s)) return s;
     const double mm = engine::GetMmValue(s);
     std::u16string result = mm != 0 ? engine::MakeUnitText(mm, unit) : std::u16string();
-    if (result.empty()) result = s;
+    result = result.empty() ? s : WithMark(s, std::move(result));
     if (LenOf(result) == kHostStringWidth) {
         int next = 0;
         result = CopyByWidth(result, 0, kHostStringWidth, next);
@@ -45,30 +63,34 @@ std::u16string ConvertString(const std::u16string& s, const engine::UnitOptions&
     return result;
 }
 
+std::u16string PreviewString(const std::u16string& s, const engine::UnitOptions& unit) {
+    if (IsAngle(s)) return s;
+    std::u16string result = engine::MakeUnitText(engine::GetMmValue(s), unit);
+    return result.empty() ? result : WithMark(s, std::move(result));
+}
+
 namespace {
 // Converts the chosen strings in place and tells changed(dimension, index,
 // before, after) of each that changed.
 template <typename Changed>
 void ConvertInPlace(TJGdata& JG, const ConversionChoices& choices, Changed changed) {
-    const auto convert = [&](std::u16string& st, bool dimension, int index) {
-        std::u16string after = ConvertString(st, choices.unit);
-        if (after == st) return;
-        changed(dimension, index, st, after);
-        st = std::move(after);
+    const auto convert = [&](TJwwEntText& text, bool dimension, int index) {
+        if (HoldsNoLength(text)) return;
+        std::u16string after = ConvertString(text.st, choices.unit);
+        if (after == text.st) return;
+        changed(dimension, index, text.st, after);
+        text.st = std::move(after);
     };
     if (choices.texts > 0) {
         for (int i = 0; i < JG.EntTextN; ++i) {
             TJwwEntText& text = JG.EntText[static_cast<size_t>(i)];
             if (choices.texts == 1 && (text.att.Attr & kDimensionAttr) == 0) continue;
-            if (HoldsNoLength(text)) continue;
-            convert(text.st, false, i);
+            convert(text, false, i);
         }
     }
     if (choices.dims > 0) {
-        for (int i = 0; i < JG.EntDimN; ++i) {
-            std::u16string& figure = JG.EntDim[static_cast<size_t>(i)].txt.st;
-            if (!IsHostObject(figure)) convert(figure, true, i);
-        }
+        for (int i = 0; i < JG.EntDimN; ++i)
+            convert(JG.EntDim[static_cast<size_t>(i)].txt, true, i);
     }
 }
 }  // namespace
@@ -83,9 +105,17 @@ std::vector<StringChange> ConvertStrings(TJGdata& JG, const ConversionChoices& c
     return changes;
 }
 
-void ConvertSelection(TJGdata& JG, const ConversionChoices& choices) {
-    // Only the converted model is needed here, not a record of the changes.
-    ConvertInPlace(JG, choices, [](bool, int, const std::u16string&, const std::u16string&) {});
+bool ConvertSelection(TJGdata& JG, const ConversionChoices& choices) {
+    // Only whether anything changed is needed here, not a record of it.
+    bool changed = false;
+    ConvertInPlace(JG, choices, [&](bool, int, const std::u16string&, const std::u16string&) {
+        changed = true;
+    });
+    if (changed) QueueCommandList(JG);
+    return changed;
+}
+
+void QueueCommandList(TJGdata& JG) {
     JG.SendMem(u"hd");
     JG.S_EntAll(-1, -1, -1, -1, -1, -1, -1, 0);
     JG.S_LGrp(JG.CurLGrp);

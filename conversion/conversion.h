@@ -18,9 +18,15 @@ struct ConversionChoices {
 };
 
 // One string as the conversion leaves it: the stated length in the chosen
-// style when there is one and it can be written, and a string of exactly 255
-// units cut to a display width of 255.
+// style when there is one and it can be written, with the R, φ or @ mark the
+// string had; an angle (a text with a degree sign) as it is; and a string of
+// exactly 255 units cut to a display width of 255.
 std::u16string ConvertString(const std::u16string& s, const engine::UnitOptions& unit);
+
+// What the test field and kw62-cli value show for s: an angle as it is, else
+// the stated length (0 included) in the chosen style with its mark, or an
+// empty string when that cannot be written.
+std::u16string PreviewString(const std::u16string& s, const engine::UnitOptions& unit);
 
 // A string the conversion changed.
 struct StringChange {
@@ -31,11 +37,18 @@ struct StringChange {
 };
 
 // Rewrites the chosen strings in the model; returns those that changed.
-// Texts whose numbers are not lengths (angle values, the true north, the
-// sun-shadow and 2.5D data) and the host's objects stored as texts ("^@…",
-// texts and dimension figures alike) are never chosen, whatever the choices.
+// Texts and dimension figures whose numbers are not lengths (the text kinds
+// that hold none, angles written with a degree sign, and the host's objects
+// stored as texts, "^@…") are never chosen, whatever the choices.
 std::vector<StringChange> ConvertStrings(TJGdata& JG, const ConversionChoices& choices);
 
-// ConvertStrings, then the command list: "hd", every entity in model order
-// with its own attributes, and the first layer group and layer of the file.
-void ConvertSelection(TJGdata& JG, const ConversionChoices& choices);
+// The command list of the model as it stands: "hd", every entity in model
+// order with its own attributes, and the first layer group and layer of the
+// file.
+void QueueCommandList(TJGdata& JG);
+
+// ConvertStrings, then, when any string changed, QueueCommandList. False,
+// with nothing queued, when no string changed: the caller then leaves the
+// selection file as the host wrote it, since rewriting it could only lose
+// what the command list cannot carry.
+bool ConvertSelection(TJGdata& JG, const ConversionChoices& choices);

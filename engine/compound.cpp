@@ -2,17 +2,6 @@
 #include "format_steps.h"
 
 namespace engine {
-namespace {
-// Whether a FixedStr text shows a value other than zero: a digit 1 to 9
-// before any exponent. ("INF" and "NAN" show none.)
-bool ShowsNonZero(std::u16string_view text) {
-    for (char16_t c : text.substr(0, text.find(u'E'))) {
-        if (c >= u'1' && c <= u'9') return true;
-    }
-    return false;
-}
-}  // namespace
-
 // The rounding acts on the rounding unit before anything is split off, so a
 // carry reaches the larger units (999.9996 mm at three decimals is ‹1m ›). A
 // unit whose count is zero is left out, and so is a last unit that prints as

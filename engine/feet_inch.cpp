@@ -26,11 +26,11 @@ void WriteFeetDecimalInches(const OutputStyle&, double v, const Format& format,
     AppendShort(out, kInchMark);
 }
 
-// Rounded half up to 1/n inch before anything is split off, whatever the
+// Rounded half up to 1/n inch, as the inches read, before anything is split off, whatever the
 // dialog's rounding mode and decimals; the fraction is reduced (4/8 is 1/2).
 void WriteFeetInchFraction(const OutputStyle& style, double v, const Format&, std::u16string& out) {
     const int n = style.fraction;
-    v = RoundedToDouble(Trunc(v * static_cast<long double>(n) + 0.5L) / n);
+    v = RoundedToDouble(HalfUpCount(v, static_cast<uint64_t>(n), 0) / n);
     v = WriteFeet(v, out);
     const long double inches = Trunc(v);
     AppendCount(out, RoundedToDouble(inches));

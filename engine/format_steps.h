@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "MyFunc.h"
@@ -67,6 +68,12 @@ inline double ToUnit(double a, double m) {
 // The rounding step R(v) on a non-negative value at the kept decimals.
 double RoundStep(double v, const Format& format);
 
+// Int(v × multiplier × 10^power + 0.5) for v >= 0, decided on the digits that
+// v reads as (15 significant, as FixedStr writes it) rather than on the
+// double: 1.365 is held as 1.36499..., and a draughtsperson who reads 1.365
+// expects 1.37. Where the count would reach 10^15 the double decides.
+long double HalfUpCount(double v, uint64_t multiplier, int power);
+
 // Narrow characters appended to a UTF-16 text.
 inline void AppendNarrow(std::u16string& out, const char* first, const char* last) {
     const size_t at = out.size();
@@ -89,6 +96,15 @@ inline void AppendCount(std::u16string& out, double count) {
         count < 1e15 ? std::to_chars(buf, buf + sizeof buf, static_cast<long long>(count)).ptr
                      : WriteFloatStr(buf, count);
     AppendNarrow(out, buf, end);
+}
+
+// Whether a text shows a value other than zero: a digit 1 to 9 before any
+// exponent. ("INF" and "NAN" show none; no unit's text holds a digit.)
+inline bool ShowsNonZero(std::u16string_view text) {
+    for (char16_t c : text.substr(0, text.find(u'E'))) {
+        if (c >= u'1' && c <= u'9') return true;
+    }
+    return false;
 }
 
 // FixedStr as the styles call it: 15 significant digits at most.

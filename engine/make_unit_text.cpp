@@ -49,6 +49,8 @@ std::u16string MakeUnitText(double mm, const UnitOptions& options) {
     // or not. A number of 16 or more whole digits comes out in exponent form
     // and cannot be written: the caller keeps the text it had.
     if (text.size() == (negative ? 1u : 0u) || text.find(u'E') != std::u16string::npos) return {};
+    // A length that rounds to nothing is no negative length: "-.5" is ‹0m›, not ‹-0m›.
+    if (negative && !ShowsNonZero(std::u16string_view(text).substr(1))) text.erase(0, 1);
     return text;
 }
 

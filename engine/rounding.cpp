@@ -1,6 +1,10 @@
-// The rounding step R(v) = Int(v × q + addend) / q in extended precision.
+// The rounding step R(v) = Int(v × q + addend) / q in extended precision, and
+// the half-up count that both it and the inch fractions decide on the digits.
 #include <array>
+#include <cstdint>
+#include <optional>
 
+#include "decimal_digits.h"
 #include "format_steps.h"
 
 namespace engine {
@@ -11,12 +15,59 @@ namespace {
 // (0.29999... written as 0.3) still reaches it; rounding up adds nine tenths,
 // so a first dropped digit of 1 to 9 counts; half up adds one half.
 constexpr std::array<long double, kRoundingModeCount> kAddend = {0.001L, 0.9L, 0.5L};
+constexpr int kHalfUp = 2;
+
+// Beyond this a count has more digits than FixedStr writes: the digits say
+// nothing about which side of the half it lies on.
+constexpr uint64_t kCountLimit = 1'000'000'000'000'000;  // 10^15
+
+using decimal_digits::kPow10Integers;
+
+// floor(D × multiplier × 10^power + 0.5) computed exactly, where D is v >= 0
+// written to 15 significant digits as FixedStr writes them (correctly rounded
+// to 18, then half up to 15); nothing when that product is 10^15 or more.
+std::optional<uint64_t> HalfUpOnDigits(double v, uint64_t multiplier, int power) {
+    if (v == 0) return 0;
+    const DecimalDigits wide = RoundedDigitsOf<18>(v);
+    uint64_t digits = (wide.digits + 500) / 1000;  // 15 digits, or 10^15 after a carry
+    int exponent = wide.exponent - 14;             // D = digits × 10^exponent
+    if (digits == kCountLimit) {
+        digits /= 10;
+        ++exponent;
+    }
+    // Below 10^15 × 256: no overflow here or in the steps below.
+    uint64_t scaled = digits * multiplier;
+    int shift = exponent + power;
+    for (; shift > 0; --shift) {
+        if (scaled >= kCountLimit) return std::nullopt;
+        scaled *= 10;
+    }
+    if (shift < -18) return 0;  // the product is below a quarter
+    const uint64_t divisor = kPow10Integers[static_cast<size_t>(-shift)];
+    if (scaled / divisor >= kCountLimit) return std::nullopt;
+    return (scaled + divisor / 2) / divisor;
+}
 
 }  // namespace
 
+long double HalfUpCount(double v, uint64_t multiplier, int power) {
+    const long double scale = static_cast<long double>(multiplier) * Pow10(power);
+    const long double shifted = v * scale + 0.5L;
+    const long double count = Trunc(shifted);
+    // v and its 15 digits differ by less than 10^-14 of v, so the digits can
+    // only decide otherwise where v × scale lies that close to a half.
+    const long double margin = shifted * 1e-14L;
+    if (shifted - count > margin && shifted - count < 1 - margin) return count;
+    const std::optional<uint64_t> onDigits = HalfUpOnDigits(v, multiplier, power);
+    return onDigits ? static_cast<long double>(*onDigits) : count;
+}
+
 double RoundStep(double v, const Format& format) {
     const long double q = format.scale;
-    return RoundedToDouble(Trunc(v * q + kAddend[static_cast<size_t>(format.rounding)]) / q);
+    const long double count = format.rounding == kHalfUp
+                                  ? HalfUpCount(v, 1, format.decimals)
+                                  : Trunc(v * q + kAddend[static_cast<size_t>(format.rounding)]);
+    return RoundedToDouble(count / q);
 }
 
 }  // namespace engine

@@ -83,7 +83,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     model.ReadTempBytes(bytes);
     CheckEntityIndex(model);
     model.S_Init();
-    ConvertSelection(model, fuzz::ChoicesFrom(bytes));
+    // The whole command list, whether or not a string changed.
+    ConvertStrings(model, fuzz::ChoicesFrom(bytes));
+    QueueCommandList(model);
     fuzz::Require(model.t_MemN >= 1 && model.t_Mem[0] == u"hd", "the command list lacks \"hd\"");
     CheckCommandFile(model);
     return 0;

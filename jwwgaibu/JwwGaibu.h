@@ -212,7 +212,7 @@ class TJGdata {
 
     int32_t EntLineN = 0;
     TJwwArray<TJwwEntLine> EntLine;
-    TJwwEntLine EntSunLine;  // a dimension line waiting for its "cs" text line
+    TJwwEntLine EntSunLine;  // a dimension line waiting for its figure's text line
     int32_t EntCircN = 0;
     TJwwArray<TJwwEntCircle> EntCirc;
     int32_t EntArcN = 0;
@@ -270,10 +270,11 @@ class TJGdata {
     int32_t w_MjsC = 0;
     int32_t w_Mbs = 0;  // "cc" value 0-8
     std::u16string w_Font;
-    int32_t w_Attr = 0;    // one-shot: attribute bits of the next entity
-    int32_t w_CrvNo = 0;   // number of the last polyline opened
-    bool w_CrvFl = false;  // a polyline is open
-    bool w_DimFl = false;  // a dimension is being read
+    int32_t w_Attr = 0;        // one-shot: attribute bits of the next entity
+    int32_t w_CrvNo = 0;       // number of the last polyline opened
+    bool w_CrvFl = false;      // a polyline is open
+    bool w_DimFl = false;      // a dimension is being read
+    bool w_DimLineFl = false;  // its line is in EntSunLine, waiting for the figure
     int32_t w_PtCol = 0;
     int32_t w_SlCol = 0;
 
@@ -355,6 +356,10 @@ class TJGdata {
     void S_EntPnt(int32_t no, const TJwwOverride& a);
     void S_EntMark(int32_t no, const TJwwOverride& a);
     void S_EntDim(int32_t no, const TJwwOverride& a);
+    // S_Dim with the figure's text kind: a re-emitted dimension keeps the kind
+    // it was read with.
+    void S_DimOfKind(int no, double lx1, double ly1, double lx2, double ly2, double tx1, double ty1,
+                     double tx2, double ty2, const std::u16string& m);
     void S_EntSld2(int32_t no, const TJwwOverride& a);
     void S_EntSld3(int32_t no, const TJwwOverride& a);
     void S_EntSld4(int32_t no, const TJwwOverride& a);

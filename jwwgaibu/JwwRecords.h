@@ -41,7 +41,7 @@ struct TJwwEntArc {
 
 struct TJwwEntText {
     TJwwEntAttr att;
-    int32_t no = 0;                         // text command code: index into kTextKeywords
+    int32_t no = 0;                         // text command code: index into kTextKinds
     int32_t cc = 0;                         // "cc" value in force, 0-8
     int32_t cn = 0;                         // text kind number in force
     double mw = 0, mh = 0, md = 0;          // character width, height, spacing
@@ -64,7 +64,7 @@ struct TJwwEntMark {
 struct TJwwEntDim {
     TJwwEntAttr att;
     TJwwEntLine lin;  // the dimension line; its CrvNo is always 0
-    TJwwEntText txt;  // the dimension figure; its no is always 2
+    TJwwEntText txt;  // the dimension figure, of the text kind it was read with
 };
 
 struct TJwwEntBlk {
@@ -148,9 +148,22 @@ enum TJwwKind : int32_t {
     kEntSldG = 15,
 };
 
-// Text command keywords by code (TJwwEntText::no); a dimension figure is "cs".
-inline constexpr std::array<std::u16string_view, 10> kTextKeywords = {
-    u"ch", u"cv", u"cs", u"cr", u"co", u"cp", u"ct", u"ck", u"cz", u"c2"};
+// The text kinds by command code (TJwwEntText::no): the keyword of the line,
+// and whether the numbers of such a text are lengths. Angle values ("cp"),
+// the true north ("ck"), the building heights of sun-shadow diagrams ("cz")
+// and 2.5D data ("c2") are not: read as lengths they would come back as
+// nonsense ("45°" as 0.04m). A dimension figure is usually "cs", but a
+// radius or diameter dimension carries the kind of its own texts.
+struct TJwwTextKind {
+    std::u16string_view keyword;
+    bool statesLength;
+};
+// clang-format off
+inline constexpr std::array<TJwwTextKind, 10> kTextKinds = {{
+    {u"ch", true},  {u"cv", true},  {u"cs", true},  {u"cr", true},  {u"co", true},
+    {u"cp", false}, {u"ct", true},  {u"ck", false}, {u"cz", false}, {u"c2", false},
+}};
+// clang-format on
 inline constexpr int32_t kDimTextNo = 2;
 
 // The growable arrays of the model.

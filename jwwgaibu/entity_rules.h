@@ -51,9 +51,9 @@ inline double NormalisedMarkScale(double bai) {
 
 // The keyword of a text command code; unknown codes write a plain text ("ch").
 inline std::u16string_view TextKeyword(int no) {
-    return no >= 0 && no < static_cast<int>(::kTextKeywords.size())
-               ? ::kTextKeywords[static_cast<size_t>(no)]
-               : ::kTextKeywords[0];
+    return no >= 0 && no < static_cast<int>(::kTextKinds.size())
+               ? ::kTextKinds[static_cast<size_t>(no)].keyword
+               : ::kTextKinds[0].keyword;
 }
 
 // A text of nothing but blanks (half or full width) and control characters,

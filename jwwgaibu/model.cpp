@@ -54,6 +54,7 @@ void TJGdata::DataInit() {
     w_CrvNo = 0;
     w_CrvFl = false;
     w_DimFl = false;
+    w_DimLineFl = false;
 
     MojiCode = false;
     Jikukaku = 0.0;

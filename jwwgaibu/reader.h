@@ -13,6 +13,8 @@ class TJwwReader {
 
     // Applies the first rule that the split line matches.
     void Dispatch();
+    // After the last line: a dimension line that no figure claimed is kept.
+    void EndOfFile() { KeepDimLine(); }
 
     using Handler = void (TJwwReader::*)(int32_t arg);
 
@@ -77,6 +79,17 @@ class TJwwReader {
 
     // Ends an entity line: clears the one-shot attributes and both sequences.
     void EndEntity();
+    // Adds an entity read from the line; a dimension line still waiting for
+    // its figure is kept before it as a line of its own.
+    template <typename T>
+    T& Append(int32_t kind, TJwwArray<T>& items, int32_t& count) {
+        KeepDimLine();
+        return m_.AppendEnt(kind, items, count);
+    }
+    // A dimension line whose figure never came ends its group as an ordinary
+    // line, with the attributes it was read with: dropping it would erase it
+    // from the drawing, since the host erases what it sent.
+    void KeepDimLine();
     // Layer group or layer from the one hexadecimal character after the keyword.
     int32_t HexDigitAfterKeyword() const;
     void FillText(TJwwEntText& t, int32_t code) const;

@@ -108,17 +108,20 @@ void TJwwReader::PtCol(int32_t) {
 }
 
 void TJwwReader::PLine(int32_t) {
+    KeepDimLine();
     ++m_.w_CrvNo;
     m_.w_CrvFl = true;
     m_.w_DimFl = false;
 }
 
 void TJwwReader::Msg(int32_t) {
+    KeepDimLine();
     m_.w_DimFl = true;
     m_.w_CrvFl = false;
 }
 
 void TJwwReader::EndSequence(int32_t) {
+    KeepDimLine();
     m_.w_CrvFl = false;
     m_.w_DimFl = false;
 }

@@ -14,7 +14,7 @@ void TJwwReader::EndEntity() {
 }
 
 void TJwwReader::Circle(int32_t) {
-    TJwwEntCircle& e = m_.AppendEnt(kEntCirc, m_.EntCirc, m_.EntCircN);
+    TJwwEntCircle& e = Append(kEntCirc, m_.EntCirc, m_.EntCircN);
     e.cx = N(1);
     e.cy = N(2);
     e.cr = N(3);
@@ -22,7 +22,7 @@ void TJwwReader::Circle(int32_t) {
 }
 
 void TJwwReader::Arc(int32_t) {
-    TJwwEntArc& e = m_.AppendEnt(kEntArc, m_.EntArc, m_.EntArcN);
+    TJwwEntArc& e = Append(kEntArc, m_.EntArc, m_.EntArcN);
     e.cx = N(1);
     e.cy = N(2);
     e.cr = N(3);
@@ -42,24 +42,31 @@ void TJwwReader::FillText(TJwwEntText& t, int32_t code) const {
     t.st = F(5);
 }
 
-// A text line; after "msg", a "cs" line is the figure of a dimension whose line
-// is waiting in EntSunLine.
+void TJwwReader::KeepDimLine() {
+    if (!m_.w_DimLineFl) return;
+    m_.w_DimLineFl = false;
+    m_.AppendEnt(kEntLine, m_.EntLine, m_.EntLineN) = m_.EntSunLine;
+}
 
+// A text line. After "msg" and its line, a text of any kind is the figure of
+// the dimension whose line is waiting in EntSunLine; after "msg" alone, only
+// a "cs" text is, with whatever line EntSunLine last held.
 void TJwwReader::Text(int32_t code) {
-    if (m_.w_DimFl && code == kDimTextNo) {
+    if (m_.w_DimFl && (m_.w_DimLineFl || code == kDimTextNo)) {
+        m_.w_DimLineFl = false;
         TJwwEntDim& d = m_.AppendEnt(kEntDim, m_.EntDim, m_.EntDimN);
         d.lin = m_.EntSunLine;
         d.lin.CrvNo = 0;
         m_.SetEntAttr(d.txt.att);
-        FillText(d.txt, kDimTextNo);
+        FillText(d.txt, code);
     } else {
-        FillText(m_.AppendEnt(kEntText, m_.EntText, m_.EntTextN), code);
+        FillText(Append(kEntText, m_.EntText, m_.EntTextN), code);
     }
     EndEntity();
 }
 
 void TJwwReader::Point(int32_t) {
-    TJwwEntPnt& e = m_.AppendEnt(kEntPnt, m_.EntPnt, m_.EntPntN);
+    TJwwEntPnt& e = Append(kEntPnt, m_.EntPnt, m_.EntPntN);
     e.px = N(1);
     e.py = N(2);
     e.att.Col = m_.w_PtCol;
@@ -67,7 +74,7 @@ void TJwwReader::Point(int32_t) {
 }
 
 void TJwwReader::Mark(int32_t) {
-    TJwwEntMark& e = m_.AppendEnt(kEntMark, m_.EntMark, m_.EntMarkN);
+    TJwwEntMark& e = Append(kEntMark, m_.EntMark, m_.EntMarkN);
     e.px = N(1);
     e.py = N(2);
     e.bai = N(3);
@@ -78,7 +85,7 @@ void TJwwReader::Mark(int32_t) {
 }
 
 void TJwwReader::Block(int32_t) {
-    TJwwEntBlk& e = m_.AppendEnt(kEntBlk, m_.EntBlk, m_.EntBlkN);
+    TJwwEntBlk& e = Append(kEntBlk, m_.EntBlk, m_.EntBlkN);
     e.px = N(1);
     e.py = N(2);
     e.nam = F(3);
@@ -86,7 +93,7 @@ void TJwwReader::Block(int32_t) {
 }
 
 void TJwwReader::AddSolid2(double x1, double y1, double x2, double y2) {
-    TJwwEntSld2& e = m_.AppendEnt(kEntSld2, m_.EntSld2, m_.EntSld2N);
+    TJwwEntSld2& e = Append(kEntSld2, m_.EntSld2, m_.EntSld2N);
     e.Color = m_.w_SlCol;
     e.x1 = x1;
     e.y1 = y1;
@@ -95,7 +102,7 @@ void TJwwReader::AddSolid2(double x1, double y1, double x2, double y2) {
 }
 
 void TJwwReader::AddSolid3(double x1, double y1, double x2, double y2, double x3, double y3) {
-    TJwwEntSld3& e = m_.AppendEnt(kEntSld3, m_.EntSld3, m_.EntSld3N);
+    TJwwEntSld3& e = Append(kEntSld3, m_.EntSld3, m_.EntSld3N);
     e.Color = m_.w_SlCol;
     e.x1 = x1;
     e.y1 = y1;
@@ -150,7 +157,7 @@ void TJwwReader::Solid4Points(int32_t) {
     } else if (Same(p2, p1)) {
         AddSolid3(p1.x, p1.y, p3.x, p3.y, p4.x, p4.y);
     } else {
-        TJwwEntSld4& e = m_.AppendEnt(kEntSld4, m_.EntSld4, m_.EntSld4N);
+        TJwwEntSld4& e = Append(kEntSld4, m_.EntSld4, m_.EntSld4N);
         e.Color = m_.w_SlCol;
         e.x1 = p1.x;
         e.y1 = p1.y;
@@ -167,7 +174,7 @@ void TJwwReader::Solid4Points(int32_t) {
 // The seven values that every circular solid begins with, and its colour.
 template <typename T>
 T& TJwwReader::AddRound(int32_t kind, TJwwArray<T>& items, int32_t& count) {
-    T& e = m_.AppendEnt(kind, items, count);
+    T& e = Append(kind, items, count);
     e.Color = m_.w_SlCol;
     e.cx = N(1);
     e.cy = N(2);
@@ -197,8 +204,14 @@ void TJwwReader::SolidD(int32_t kind) {
 
 // Four fields that no keyword took: a line, a polyline member, or the line of
 // a pending dimension. A keyword in field 0 reads as 0 like any other text.
+// A second line after "msg" ends the dimension: both are ordinary lines.
 void TJwwReader::Coordinates(int32_t) {
+    if (m_.w_DimLineFl) {
+        KeepDimLine();
+        m_.w_DimFl = false;
+    }
     if (m_.w_DimFl) {
+        m_.w_DimLineFl = true;
         TJwwEntLine& line = m_.EntSunLine;
         m_.SetEntAttr(line.att);
         line.CrvNo = 0;
@@ -207,7 +220,7 @@ void TJwwReader::Coordinates(int32_t) {
         line.x2 = N(2);
         line.y2 = N(3);
     } else {
-        TJwwEntLine& line = m_.AppendEnt(kEntLine, m_.EntLine, m_.EntLineN);
+        TJwwEntLine& line = Append(kEntLine, m_.EntLine, m_.EntLineN);
         line.CrvNo = m_.w_CrvFl ? m_.w_CrvNo : 0;
         line.x1 = N(0);
         line.y1 = N(1);

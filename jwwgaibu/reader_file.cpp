@@ -33,7 +33,10 @@ bool ReadLines(TJGdata& m, TJwwByteReader read) {
         reader.Dispatch();
         taken = true;
     }
-    if (!lines.Failed()) return true;
+    if (!lines.Failed()) {
+        reader.EndOfFile();
+        return true;
+    }
     if (taken) {
         m.DataInit();
         m.RGB = rgb;

@@ -95,6 +95,19 @@ constexpr Rule kRules[] = {
 
 static_assert(kRules[0].key == u"file=" && kRules[std::size(kRules) - 1].match == Match::Any);
 
+// Every text kind is read by the rule of its keyword, with its own code.
+constexpr bool TextRulesFollowTheKinds() {
+    size_t rules = 0;
+    for (const Rule& rule : kRules) {
+        if (rule.run != &R::Text) continue;
+        const auto code = static_cast<size_t>(rule.arg);
+        if (code >= kTextKinds.size() || kTextKinds[code].keyword != rule.key) return false;
+        ++rules;
+    }
+    return rules == kTextKinds.size();
+}
+static_assert(TextRulesFollowTheKinds());
+
 template <typename Char>
 bool SameText(std::basic_string_view<Char> text, std::u16string_view key) {
     return std::equal(text.begin(), text.end(), key.begin(), key.end(),

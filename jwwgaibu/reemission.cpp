@@ -131,8 +131,8 @@ void TJGdata::S_EntDim(int32_t i, const TJwwOverride& o) {
     SendPen(*this, e.lin.att, o);
     SendTextGroup(*this, e.txt, o);
     FlagsThenCommand(*this, e.att.Attr, [&] {
-        S_Dim(e.lin.x1, e.lin.y1, e.lin.x2, e.lin.y2, e.txt.x1, e.txt.y1, e.txt.x2, e.txt.y2,
-              e.txt.st);
+        S_DimOfKind(e.txt.no, e.lin.x1, e.lin.y1, e.lin.x2, e.lin.y2, e.txt.x1, e.txt.y1, e.txt.x2,
+                    e.txt.y2, e.txt.st);
     });
 }
 

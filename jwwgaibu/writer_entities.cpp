@@ -71,11 +71,16 @@ void TJGdata::S_Text(int no, double x1, double y1, double x2, double y2, const s
 
 void TJGdata::S_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, double ty1,
                     double tx2, double ty2, const std::u16string& m) {
+    S_DimOfKind(kDimTextNo, lx1, ly1, lx2, ly2, tx1, ty1, tx2, ty2, m);
+}
+
+void TJGdata::S_DimOfKind(int no, double lx1, double ly1, double lx2, double ly2, double tx1,
+                          double ty1, double tx2, double ty2, const std::u16string& m) {
     if (Coincide(lx1, ly1, lx2, ly2) || (tx2 == 0 && ty2 == 0)) return;
     const std::u16string figure = DimFigure(lx1, ly1, lx2, ly2, m);
     SendValues("msg", {});
     SendValues("", {lx1, ly1, lx2, ly2});
-    SendValuesThenText(u"cs", {tx1, ty1, tx2, ty2}, figure);
+    SendValuesThenText(TextKeyword(no), {tx1, ty1, tx2, ty2}, figure);
 }
 
 void TJGdata::S_Solid2(double x1, double y1, double x2, double y2) {

@@ -341,16 +341,32 @@ TEST_F(DialogTest, ARadioGroupWithoutSelectionConvertsNothingOfItsKind) {
               "50\r\n50\r\n-1\r\n0\r\n3\r\n2\r\n2\r\n0\r\n");
 }
 
-// Started without a selection file, OK still answers the host with a list.
-TEST_F(DialogTest, WithoutASelectionFileOkWritesAListWithoutEntities) {
-    TForm1& f = Show();
-    f.RadioGroup1.SetItemIndex(2);
-    f.Button1.Click();
-    ASSERT_TRUE(f.Closed());
-    const auto written = Read("JWC_TEMP.TXT");
-    ASSERT_TRUE(written.has_value());
-    EXPECT_EQ(written->rfind("hd\r\n", 0), 0u);
-    EXPECT_EQ(written->find("\"", 0), std::string::npos);
+// OK with nothing to change leaves the selection as the host wrote it (or
+// absent), so the host finds its own "hq" and changes nothing; the settings
+// are stored as after any OK.
+TEST_F(DialogTest, OkWithNothingToChangeLeavesTheSelectionAsItIs) {
+    const struct {
+        const char* how;
+        std::optional<std::string> selection;
+    } cases[] = {
+        {"no selection file", std::nullopt},
+        {"an empty selection", ""},
+        {"nothing that converts",  // no number, an angle (45° in CP932), an angle value
+         "hq\r\nch 0 0 1 0 \"abc\r\nch 0 0 1 0 \"45\x81\x8B\r\ncp 0 0 1 0 \"90\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        fs::remove(File("JWC_TEMP.TXT"));
+        fs::remove(File("kw62.dat"));
+        if (c.selection) Write("JWC_TEMP.TXT", *c.selection);
+        TForm1& f = Show();
+        f.RadioGroup1.SetItemIndex(2);
+        f.RadioGroup2.SetItemIndex(1);
+        f.Button1.Click();
+        ASSERT_TRUE(f.Closed());
+        EXPECT_EQ(Read("JWC_TEMP.TXT"), c.selection);
+        EXPECT_TRUE(Read("kw62.dat").has_value());
+    }
 }
 
 }  // namespace

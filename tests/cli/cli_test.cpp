@@ -46,10 +46,10 @@ TEST(KwCliValue, ConvertsEachTextWithTheOptions) {
         {{"value", "--style", "pm", "1000000"}, "(桁数オーバー)\n"},
         {{"value", "--style", "pm", "--style", "mm", "5"}, "5mm\n"},  // the last one counts
         {{"value", "-1200", "-5m"}, "-1200mm\n-5000mm\n"},            // a digit after "-": a TEXT
-        {{"value", "--", "-.5", "ー5"}, "-0mm\n-5mm\n"},
+        {{"value", "--", "-.5", "ー5"}, "0mm\n-5mm\n"},
         // "--" ends the options wherever it stands, also after a TEXT; behind it
         // even "--" and an option's name are TEXTs.
-        {{"value", "1820", "--", "-.5"}, "1820mm\n-0mm\n"},
+        {{"value", "1820", "--", "-.5"}, "1820mm\n0mm\n"},
         {{"value", "--style", "46", "1820", "--", "-1200"}, "6尺 1分\n-3尺 9寸 6分\n"},
         {{"value", "1", "--style", "m", "--", "-5m"}, "0m\n-5m\n"},
         {{"value", "1", "--", "--", "--style", "-5m"}, "1mm\n0mm\n0mm\n-5000mm\n"},

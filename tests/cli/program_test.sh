@@ -42,7 +42,7 @@ expect "byte-order mark on stdin, primes in the style" 0 $'5′-6 1/2″\n' -- \
   value --style ′-″1/16 < <(printf '\xEF\xBB\xBF5'"'"'-6 1/2"\n')
 
 expect "a TEXT that begins with -, after --" 0 $'-1200mm\n' -- value -- -1200 </dev/null
-expect "-- after a TEXT" 0 $'1820mm\n-0mm\n' -- value 1820 -- -.5 </dev/null
+expect "-- after a TEXT" 0 $'1820mm\n0mm\n' -- value 1820 -- -.5 </dev/null
 expect "-- after an option and a TEXT" 0 $'6尺 1分\n-3尺 9寸 6分\n' -- \
   value --style 46 1820 -- -1200 </dev/null
 

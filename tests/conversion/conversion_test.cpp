@@ -77,92 +77,115 @@ TEST_F(Selection, DimensionsOnlyStillQueuesEveryEntity) {
 }
 
 // Texts that are not lengths, in every mode that would otherwise take them:
-// angle values, the true north, sun-shadow and 2.5D data by their keyword, and
-// the host's objects ("^@…", a pasted image) whatever their keyword, dimension
-// figures included. Every text carries the dimension attribute, so both text
-// modes reach it.
+// the text kinds that hold none, angles written with a degree sign whatever
+// their kind, and the host's objects ("^@…", a pasted image). Dimension
+// figures follow the same rules by the kind they were read with. Every text
+// carries the dimension attribute, so both text modes reach it.
 TEST(NotLengths, StayAsTheyAreInEveryMode) {
     const std::u16string image = u"^@BM%temp%a.jpg,40,30,0,0,1,0,255,255,255";
     // Exactly 255 units with full-width characters: a length text would be cut.
     const std::u16string wideImage = u"^@BM" + std::u16string(251, u'図');
+    const std::u16string wideAngle = u"45°" + std::u16string(252, u'度');
     const struct {
         std::u16string_view keyword;
         std::u16string st;
         bool converts;
-    } texts[] = {
+    } cases[] = {
         {u"ch", u"1200", true},    {u"cv", u"1200", true},    {u"cs", u"1200", true},
         {u"cr", u"1200", true},    {u"co", u"1200", true},    {u"ct", u"1200", true},
         {u"cp", u"45°", false},    {u"cp", u"30°15′", false}, {u"ck", u"1200", false},
         {u"cz", u"10000", false},  {u"c2", u"1200", false},   {u"ch", image, false},
-        {u"cs", u"^@1200", false}, {u"ch", wideImage, false},
+        {u"cs", u"^@1200", false}, {u"ch", wideImage, false}, {u"ch", u"45°", false},
+        {u"cs", u"30°15′", false}, {u"ch", u"90゜", false},   {u"ch", wideAngle, false},
+    };
+    const auto code = [](std::u16string_view keyword) {
+        const auto kind = std::find_if(kTextKinds.begin(), kTextKinds.end(),
+                                       [&](const TJwwTextKind& k) { return k.keyword == keyword; });
+        EXPECT_NE(kind, kTextKinds.end()) << U8(keyword);
+        return static_cast<int32_t>(kind - kTextKinds.begin());
     };
     for (int mode : {1, 2}) {
         SCOPED_TRACE(mode);
         TJGdata jg;
         jg.A_Attr(kDimensionAttr);
-        for (const auto& t : texts) {
-            const auto code = std::find(kTextKeywords.begin(), kTextKeywords.end(), t.keyword);
-            ASSERT_NE(code, kTextKeywords.end()) << U8(t.keyword);
-            jg.A_Text(static_cast<int32_t>(code - kTextKeywords.begin()), 0, 0, 1, 0, t.st);
+        for (const auto& c : cases) {
+            jg.A_Text(code(c.keyword), 0, 0, 1, 0, c.st);
+            jg.A_Dim(0, 0, 2500, 0, 0, 1, 1, 0, c.st);
+            jg.EntDim[static_cast<size_t>(jg.EntDimN) - 1].txt.no = code(c.keyword);
         }
-        jg.A_Dim(0, 0, 2500, 0, 0, 1, 1, 0, u"2500");
-        jg.A_Dim(0, 0, 2500, 0, 0, 1, 1, 0, image);
-        ASSERT_EQ(jg.EntTextN, static_cast<int>(std::size(texts)));
-        ASSERT_EQ(jg.EntDimN, 2);
+        ASSERT_EQ(jg.EntTextN, static_cast<int>(std::size(cases)));
+        ASSERT_EQ(jg.EntDimN, static_cast<int>(std::size(cases)));
 
         std::vector<int> changedTexts;
         std::vector<int> changedDims;
         for (const auto& c : ConvertStrings(jg, {mode, 1, kMetres}))
             (c.dimension ? changedDims : changedTexts).push_back(c.index);
         std::vector<int> expected;
-        for (int i = 0; i < static_cast<int>(std::size(texts)); ++i) {
-            if (texts[i].converts) {
+        for (int i = 0; i < static_cast<int>(std::size(cases)); ++i) {
+            if (cases[i].converts) {
                 expected.push_back(i);
             } else {
-                EXPECT_EQ(jg.EntText[static_cast<size_t>(i)].st, texts[i].st) << i;
+                EXPECT_EQ(jg.EntText[static_cast<size_t>(i)].st, cases[i].st) << i;
+                EXPECT_EQ(jg.EntDim[static_cast<size_t>(i)].txt.st, cases[i].st) << i;
             }
         }
         EXPECT_EQ(changedTexts, expected);
-        EXPECT_EQ(changedDims, std::vector<int>{0});
-        EXPECT_EQ(jg.EntDim[1].txt.st, image);
+        EXPECT_EQ(changedDims, expected);
     }
 }
 
-// The test field and kw62-cli value convert whatever they are given.
-TEST(NotLengths, ConvertStringStillReadsThem) {
-    EXPECT_EQ(ConvertString(u"10000", kMetres), u"10m");
+// The test field and kw62-cli value still convert a "^@" text: only the model's
+// objects need keeping. An angle they show as it is.
+TEST(NotLengths, PreviewReadsObjectsButNotAngles) {
     EXPECT_EQ(ConvertString(u"^@1200", kMetres), u"1.2m");
+    EXPECT_EQ(PreviewString(u"^@1200", kMetres), u"1.2m");
+    EXPECT_EQ(PreviewString(u"45°", kMetres), u"45°");
+    EXPECT_EQ(PreviewString(u"30゜15′", kMetres), u"30゜15′");
 }
 
-TEST(ConvertString, Table) {
-    const std::u16string wide255 = std::u16string(200, u'a') + std::u16string(55, u'寸');
-    const std::u16string cut = std::u16string(200, u'a') + std::u16string(27, u'寸');
-    const std::u16string wide256 = wide255 + u"b";
+// The mark that says what a length measures stays with the converted value:
+// in front when it leads and a digit follows, behind when it ends the string
+// after a digit; one mark at most, the leading one first.
+TEST(Marks, StayWithTheConvertedValue) {
     const struct {
         std::u16string in, out;
     } cases[] = {
-        {u"0", u"0"},              // states no length
-        {u"abc", u"abc"},          // no number at all
-        {u"-1200", u"-1.2m"},      // negative lengths convert
-        {u"L=1,234.5", u"1.23m"},  // words around the number are dropped
-        {u"1e3", u"0m"},           // no exponents: 1 mm + 3 mm, which is 0.00 m
-        {wide255, cut},            // exactly 255 units: cut to width 255
-        {wide256, wide256},        // 256 units stay as they are
+        {u"R500", u"R0.5m"},  {u"Ｒ500", u"Ｒ0.5m"}, {u"φ300", u"φ0.3m"},    {u"Φ300", u"Φ0.3m"},
+        {u"∅300", u"∅0.3m"},  {u"@455", u"@0.46m"},  {u"＠455", u"＠0.46m"}, {u"R５００", u"R0.5m"},
+        {u"500R", u"0.5mR"},  {u"300φ", u"0.3mφ"},   {u"300Φ", u"0.3mΦ"},    {u"500Ｒ", u"0.5mＲ"},
+        {u"R500R", u"R0.5m"},  // one mark, the leading one
+        {u"300∅", u"0.3m"},    // ∅ and @ only lead
+        {u"455@", u"0.46m"},   //
+        {u"R 500", u"0.5m"},   // a mark only right against the number
+        {u"500 R", u"0.5m"},   //
+        {u"RR500", u"0.5m"},   //
+        {u"R0", u"R0"},        // no length: unchanged, no mark added
+        {u"R", u"R"},          //
+        {u"Room 2", u"0m"},    // a word, not a mark (2 mm is 0.00 m)
     };
     for (const auto& c : cases) EXPECT_EQ(ConvertString(c.in, kMetres), c.out) << U8(c.in);
+    // The test field shows the mark too, also around a length of 0; its
+    // overflow message stands alone.
+    EXPECT_EQ(PreviewString(u"R500", kMetres), u"R0.5m");
+    EXPECT_EQ(PreviewString(u"500φ", kMetres), u"0.5mφ");
+    EXPECT_EQ(PreviewString(u"R0", kMetres), u"R0m");
+    EXPECT_EQ(PreviewString(u"R1000000000000000000000", {StyleNamed(u"pm"), 0, 2, 0}), u"");
 }
 
-TEST(ConvertString, UnwritableValueKeepsTheText) {
-    // 1e21 mm in picometres has far more than 15 digits.
-    EXPECT_EQ(ConvertString(u"1000000000000000000000", {StyleNamed(u"pm"), 0, 2, 0}),
-              u"1000000000000000000000");
-}
+// Nothing to change, nothing queued: the caller leaves the file to the host.
+TEST(ConvertSelection, NothingChangedQueuesNothing) {
+    TJGdata empty;
+    empty.S_Init();
+    EXPECT_FALSE(ConvertSelection(empty, {2, 1, kMetres}));
+    EXPECT_EQ(Queued(empty), Lines{});
 
-TEST(ConvertSelection, EmptyModelGivesHdAndTheLayerLines) {
-    TJGdata jg;
-    jg.S_Init();
-    ConvertSelection(jg, {2, 1, kMetres});
-    EXPECT_EQ(Queued(jg), (Lines{u"hd", u"lg0", u"ly0"}));
+    TJGdata same;
+    same.A_Text(0, 0, 0, 1, 0, u"1.2m");  // already what the choices write
+    same.A_Text(7, 0, 0, 1, 0, u"1200");  // the true north holds no length
+    same.A_Dim(0, 0, 2500, 0, 0, 1, 1, 0, u"45°");
+    same.S_Init();
+    EXPECT_FALSE(ConvertSelection(same, {2, 1, kMetres}));
+    EXPECT_EQ(Queued(same), Lines{});
 }
 
 }  // namespace

@@ -46,10 +46,10 @@ TEST(MakeUnitText, MetricImperialAndNauticalSingleUnits) {
         {1.22, u"mm", 1, 1, 0, u"1.3mm"},
         {1.21, u"mm", 1, 1, 0, u"1.2mm"},
         {0.125, u"mm", 2, 2, 0, u"0.13mm"},
-        {1.005, u"mm", 2, 2, 1, u"1.00mm"},
+        {1.005, u"mm", 2, 2, 1, u"1.01mm"},  // held as 1.00499..., read as 1.005
         {0, u"mm", 2, 2, 1, u"0.00mm"},
         {0, u"mm", 2, 2, 0, u"0mm"},
-        {-0.0001, u"mm", 0, 0, 0, u"-0mm"},
+        {-0.0001, u"mm", 0, 0, 0, u"0mm"},  // no minus before a zero
         {123456789.123456789, u"mm", 9, 2, 1, u"123456789.123457000mm"},
         {123456789.123456789, u"mm", 9, 2, 0, u"123456789.123457mm"},
         {999999, u"pm", 0, 2, 0, u"999999000000000pm"},
@@ -175,8 +175,8 @@ TEST(MakeUnitText, CarriesAndReductions) {
         {19.05, u"′-″1/16", 0, 0, 0, u"0\u2032-0 3/4\u2033"},
         {304.79, u"′-″1/256", 0, 0, 0,
          u"1\u2032-0\u2033"},  // a fraction rounding up carries into feet
-        {304.79, u"′-″(.)", 0, 2, 0, u"0\u2032-12\u2033"},   // decimal inches do not carry
-        {-0.01, u"′-″1/256", 0, 0, 0, u"-0\u2032-0\u2033"},  // rounds to zero but is still written
+        {304.79, u"′-″(.)", 0, 2, 0, u"0\u2032-12\u2033"},  // decimal inches do not carry
+        {-0.01, u"′-″1/256", 0, 0, 0, u"0\u2032-0\u2033"},  // rounds to zero: written, unsigned
         {3000, u"里町間尺", 0, 2, 1, u"1間 4尺 "},
         {-3000, u"里町間尺", 1, 2, 0, u"-1間 3.9尺 "},
     };

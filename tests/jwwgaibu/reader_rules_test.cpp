@@ -371,34 +371,80 @@ TEST(ReaderEntities, Dimensions) {
     EXPECT_EQ(m->w_Attr, 0);
 }
 
-TEST(ReaderEntities, DimensionSequencesThatEndEarly) {
-    // Another text keyword gives a text and ends the dimension.
-    auto text = ReadSelection(u"msg\n 0 0 3 4\nch 1 1 1 0 \"x\ncs 1 1 1 0 \"y\n");
-    EXPECT_EQ(text->EntDimN, 0);
-    EXPECT_EQ(text->EntLineN, 0);
-    EXPECT_EQ(text->EntTextN, 2);
+// After "msg" and its line, a text of any kind is the figure and keeps its
+// kind: a radius dimension's "cr", an angle dimension's "cp".
+TEST(ReaderEntities, DimensionFigureOfAnyKind) {
+    for (const char16_t* keyword : {u"cr", u"cp", u"ch"}) {
+        SCOPED_TRACE(U8(keyword));
+        auto m = ReadSelection(u"lc3\nmsg\n 0 0 1000 0\nlc6\nz3\n" + std::u16string(keyword) +
+                               u" 0 0 1 0 \"R500\ncs 1 1 1 0 \"y\n");
+        ASSERT_EQ(m->EntDimN, 1);
+        const auto& d = m->EntDim[0];
+        EXPECT_EQ(kTextKinds[static_cast<size_t>(d.txt.no)].keyword, keyword);
+        EXPECT_EQ(d.txt.st, u"R500");
+        EXPECT_EQ(d.txt.att.Attr, 4);
+        EXPECT_EQ(d.lin.x2, 1000);
+        EXPECT_EQ(d.lin.att.Col, 3);
+        EXPECT_EQ(m->EntLineN, 0);
+        // The dimension is over: a "cs" after it is a text.
+        ASSERT_EQ(m->EntTextN, 1);
+        EXPECT_EQ(m->EntText[0].no, kDimTextNo);
+    }
+}
 
-    // Without a dimension line the figure takes the default line.
+// A dimension line that no text claims stays a line, with the attributes it
+// was read with, where its group ended: before the element that ended it.
+TEST(ReaderEntities, DimensionLineWithoutItsFigureIsKept) {
+    const struct {
+        const char16_t* stop;  // the line that ends the group ("" the end of the file)
+        int entities;          // entities in the model, the kept line first
+    } cases[] = {
+        {u"pl", 2},       {u"#", 2},      {u"msg", 2}, {u" 5 5 6 6", 3},
+        {u"ci 0 0 1", 3}, {u"pt 1 1", 3}, {u"", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(U8(c.stop));
+        const std::u16string tail = *c.stop ? std::u16string(c.stop) + u"\nch 1 1 1 0 \"x\n" : u"";
+        auto m = ReadSelection(u"lc3\nz3\nmsg\n 0 0 3 4\nlc6\n" + tail);
+        EXPECT_EQ(m->EntDimN, 0);
+        ASSERT_EQ(m->EntN, c.entities);
+        EXPECT_EQ(m->EntNo[0].yn, kEntLine);
+        EXPECT_EQ(m->EntNo[0].no, 0);
+        const auto& line = m->EntLine[0];
+        EXPECT_EQ(line.x2, 3);
+        EXPECT_EQ(line.y2, 4);
+        EXPECT_EQ(line.att.Col, 3);
+        EXPECT_EQ(line.att.Attr, 4);
+        EXPECT_EQ(line.CrvNo, 0);
+    }
+    // A second line ends the group too: both are ordinary lines, the second
+    // with the attributes in force.
+    auto two = ReadSelection(u"lc3\nmsg\n 0 0 3 4\nlc6\n 5 5 6 6\ncs 1 1 1 0 \"5\n");
+    ASSERT_EQ(two->EntLineN, 2);
+    EXPECT_EQ(two->EntLine[1].att.Col, 6);
+    EXPECT_EQ(two->EntDimN, 0);
+    // "msg" ends an open polyline; the line after it waits for a figure.
+    auto poly = ReadSelection(u"pl\nmsg\n 0 0 3 4\n#\n 0 0 1 1\n");
+    ASSERT_EQ(poly->EntLineN, 2);
+    EXPECT_EQ(poly->EntLine[0].CrvNo, 0);
+    EXPECT_EQ(poly->EntLine[1].CrvNo, 0);
+}
+
+// "msg" without a line keeps the old reading: only a "cs" text is a figure,
+// with the default line or the line of the dimension before.
+TEST(ReaderEntities, DimensionWithoutItsLine) {
     auto bare = ReadSelection(u"msg\ncs 1 1 1 0 \"7\n");
     ASSERT_EQ(bare->EntDimN, 1);
     EXPECT_EQ(bare->EntDim[0].lin.x2, 1.0);
     EXPECT_EQ(bare->EntDim[0].lin.att.Col, 1);
 
-    // ...or the line of the dimension before.
     auto again = ReadSelection(u"msg\n 0 0 9 0\ncs 1 1 1 0 \"9\nmsg\ncs 1 1 1 0 \"9\n");
     ASSERT_EQ(again->EntDimN, 2);
     EXPECT_EQ(again->EntDim[1].lin.x2, 9);
 
-    // "pl" and "#" end a pending dimension; other entity lines too.
-    for (const char16_t* stop : {u"pl", u"#", u"ci 0 0 1", u"pt 1 1"}) {
-        auto m = ReadSelection(u"msg\n 0 0 3 4\n" + std::u16string(stop) + u"\ncs 1 1 1 0 \"5\n");
-        EXPECT_EQ(m->EntDimN, 0) << U8(stop);
-        EXPECT_EQ(m->EntText[0].no, 2) << U8(stop);
-    }
-    // "msg" ends an open polyline.
-    auto poly = ReadSelection(u"pl\nmsg\n 0 0 3 4\n#\n 0 0 1 1\n");
-    EXPECT_EQ(poly->EntLineN, 1);
-    EXPECT_EQ(poly->EntLine[0].CrvNo, 0);
+    auto other = ReadSelection(u"msg\ncr 1 1 1 0 \"R9\n");
+    EXPECT_EQ(other->EntDimN, 0);
+    EXPECT_EQ(other->EntTextN, 1);
 }
 
 TEST(ReaderEntities, SolidsTakeTheSolidColourAndShrinkWhenCornersRepeat) {

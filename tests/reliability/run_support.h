@@ -46,12 +46,16 @@ class RunFolder : public ::testing::Test {
         ASSERT_TRUE(platform::SaveFileAtomic(path_, bytes));
     }
 
-    // Reading, conversion and writing, as after OK; the model is kept for a look.
+    // Reading, conversion and writing, as after OK; the model is kept for a
+    // look. The command list is written even when no string changed (where OK
+    // leaves the file alone), so that every input shows what the writer makes
+    // of what the reader took.
     bool Run(const ConversionChoices& choices = kMetres) {
         model_ = std::make_unique<TJGdata>();
         model_->OpenTempFile(path_);
         model_->S_Init();
-        ConvertSelection(*model_, choices);
+        ConvertStrings(*model_, choices);
+        QueueCommandList(*model_);
         return model_->SaveTempFile(path_);
     }
 

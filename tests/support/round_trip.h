@@ -276,7 +276,8 @@ inline Result WriteAndReadBack(std::string_view bytes, const ConversionChoices& 
     TJGdata original;
     original.ReadTempBytes(bytes);
     original.S_Init();
-    ConvertSelection(original, choices);
+    ConvertStrings(original, choices);
+    QueueCommandList(original);
     TJGdata back;
     back.ReadTempBytes(original.CommandFileBytes());
     return {Entities(original, true), Entities(back, false), back.MojiCode == original.MojiCode};
