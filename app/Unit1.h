@@ -71,9 +71,6 @@ class TForm1 : public platform::ui::Form {
     std::array<int, 7> JWWset{};
     // The drawing model of the run, from showing the window to closing it.
     std::unique_ptr<TJGdata> JG;
-    // True when JWC_TEMP.TXT was opened and read whole. A selection that is
-    // missing or cannot be read is never answered: OK leaves it as it is.
-    bool SelectionRead = false;
 
     void FormShow();
     void FormClose();

@@ -1,7 +1,6 @@
 // The selection of the run: loaded from the exchange file beside the
 // executable when the window is shown, converted and written back as the
 // command list after OK, and released however the window closes.
-#include "MyFunc.h"
 #include "Unit1.h"
 #include "conversion.h"
 
@@ -11,19 +10,21 @@ std::u16string ExchangeFile() {
 }
 }  // namespace
 
-// The file is written only when a string changed. A selection that is
-// missing, cannot be read, or holds nothing to convert is left as the host
-// wrote it (or absent): the host then finds its own "hq" still at the top of
-// the file, which tells it that nothing was done. Answering with "hd" and the
-// selection again could only lose what the command list cannot carry.
+// A selection that is missing or cannot be read leaves the model empty (the
+// reader undoes what it took from a file that fails midway), and an empty
+// model has nothing to change.
 void TForm1::LoadSelection() {
     JG = std::make_unique<TJGdata>();
-    SelectionRead = JG->OpenTempFile(ExchangeFile());
+    JG->OpenTempFile(ExchangeFile());
     JG->S_Init();
 }
 
+// The file is written only when a string changed. Otherwise it stays as the
+// host wrote it (or absent): the host then finds its own "hq" still at the
+// top of the file, which tells it that nothing was done. Answering with "hd"
+// and the selection again could only lose what the command list cannot carry.
 void TForm1::ConvertAndWriteSelection() {
-    if (JG == nullptr || !SelectionRead) return;
+    if (JG == nullptr) return;
     // The status line shows while the work below keeps the window busy.
     LabelM.SetCaption(u"寸法値単位変換を行います");
     LabelM.Repaint();

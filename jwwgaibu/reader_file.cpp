@@ -48,7 +48,8 @@ bool ReadLines(TJGdata& m, TJwwByteReader read) {
 
 bool TJGdata::OpenTempFile(const std::u16string& fn) {
     MojiCode = false;
-    if (!IsFile(fn)) return false;
+    // No separate look for the file first: the open itself tells whether it
+    // is there, with no moment between the two for it to come or go.
     platform::FileReader file(fn);
     if (!file.IsOpen()) return false;
     return ReadLines(*this, [&file](std::span<char> into) { return file.Read(into); });

@@ -77,6 +77,21 @@ TEST_F(ConvertCommand, EndOfOptionsMarkBeforeOrAfterTheFile) {
     EXPECT_EQ(Read(file_), selection_);
 }
 
+// Nothing changed, nothing written, as after the dialog's OK; an output of its
+// own still appears, with the input's bytes.
+TEST_F(ConvertCommand, NothingChangedLeavesTheSelection) {
+    const std::string selection = "hq\r\nch 0 0 1 0 \"abc\r\ncp 0 0 1 0 \"90\r\n";
+    ASSERT_TRUE(platform::SaveFileAtomic(fs::path(file_).u16string(), selection));
+    EXPECT_EQ(Run({"--style", "m", file_}), 0);
+    EXPECT_EQ(Read(file_), selection);
+    EXPECT_EQ(err_, "kw62-cli: nothing changed; " + file_ + " is left as it is\n");
+
+    const std::string out = Path("commands.txt");
+    EXPECT_EQ(Run({"--style", "m", "--output", out, file_}), 0);
+    EXPECT_EQ(Read(out), selection);
+    EXPECT_EQ(Read(file_), selection);
+}
+
 TEST_F(ConvertCommand, NothingToConvertIsRefused) {
     EXPECT_EQ(Run({"--texts", "none", "--dims", "off", file_}), 2);
     EXPECT_EQ(err_, "kw62-cli: 変換を行わない指定となっています。\n");

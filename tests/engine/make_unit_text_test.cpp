@@ -31,6 +31,33 @@ void ExpectWrites(const FormatCase (&cases)[N]) {
     }
 }
 
+// Half up is decided on the digits the value reads as, not on the double that
+// holds it: on the 910 mm module every odd multiple of 455 is a tie at two
+// decimals in metres, and half of them are held just below it. A value whose
+// digits lie below the half stays below.
+TEST(MakeUnitText, HalfUpFollowsTheDigits) {
+    const FormatCase cases[] = {
+        {455, u"m", 2, 2, 0, u"0.46m"},
+        {1365, u"m", 2, 2, 0, u"1.37m"},  // held as 1.36499...
+        {2275, u"m", 2, 2, 0, u"2.28m"},
+        {3185, u"m", 2, 2, 0, u"3.19m"},
+        {4095, u"m", 2, 2, 0, u"4.1m"},
+        {5005, u"m", 2, 2, 0, u"5.01m"},
+        {8645, u"m", 2, 2, 0, u"8.65m"},
+        {15, u"m", 2, 2, 0, u"0.02m"},
+        {1364.99999999, u"m", 2, 2, 0, u"1.36m"},  // below the half in its digits too
+        {1365, u"m", 2, 0, 0, u"1.36m"},           // truncation keeps its rule
+        {15, u"cm", 0, 2, 0, u"2cm"},
+        {14.999999, u"cm", 0, 2, 0, u"1cm"},
+        {1.15 * 10000 / 33, u"尺", 1, 2, 0, u"1.2尺"},  // 1.15 尺
+        {1.25 * 10000 / 33, u"尺", 1, 2, 0, u"1.3尺"},
+        {12.7, u"′-″1/1", 0, 0, 0, u"0\u2032-1\u2033"},           // half an inch
+        {0.79375, u"′-″1/16", 0, 0, 0, u"0\u2032-0 1/16\u2033"},  // half a sixteenth
+        {12.69999, u"′-″1/1", 0, 0, 0, u"0\u2032-0\u2033"},
+    };
+    ExpectWrites(cases);
+}
+
 // Single-unit styles: the rounding modes at their edges, the sign, trailing zeros, the 15-digit
 // limit.
 TEST(MakeUnitText, MetricImperialAndNauticalSingleUnits) {

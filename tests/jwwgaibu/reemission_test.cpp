@@ -133,4 +133,20 @@ TEST_F(Reemission, PolylinesRegroupedAfterEverythingElse) {
     EXPECT_EQ(single.Take(), (Lines{u"lg0", u"ly0", u"lc1", u"lt1", u"pl", u"0 0 1 0", u"#"}));
 }
 
+// A dimension goes back with the text kind of its figure, and a dimension
+// line that no figure claimed goes back as a line: the host erases both.
+TEST_F(Reemission, DimensionsKeepTheirFigureKindAndLinesWithoutFigureStay) {
+    jg.ReadTempBytes(
+        "\xEF\xBB\xBF"
+        "msg\n 0 0 1000 0\ncr 0 0 1 0 \"R500\n"
+        "msg\n 0 0 500 0\ncp 0 0 1 0 \"45\xC2\xB0\n"
+        "msg\n 0 0 7 7\n");
+    jg.S_Init();
+    jg.S_EntAll(-1, -1, -1, -1, -1, -1, -1, 0);
+    EXPECT_EQ(jg.Take(),
+              (Lines{u"lg0", u"ly0", u"lc1", u"lt1", u"cn1", u"cc0", u"cn\"$<ＭＳ ゴシック>",
+                     u"msg", u"0 0 1000 0", u"cr 0 0 1 0 \"R500", u"msg", u"0 0 500 0",
+                     u"cp 0 0 1 0 \"45°", u"0 0 7 7"}));
+}
+
 }  // namespace
