@@ -3,6 +3,7 @@
 // command list after OK, and released however the window closes.
 #include "Unit1.h"
 #include "conversion.h"
+#include "platform/os.h"
 
 namespace {
 std::u16string ExchangeFile() {
@@ -28,7 +29,9 @@ void TForm1::ConvertAndWriteSelection() {
     // The status line shows while the work below keeps the window busy.
     LabelM.SetCaption(u"寸法値単位変換を行います");
     LabelM.Repaint();
-    if (ConvertSelection(*JG, {JWWset[1], JWWset[2], UnitOptions()})) {
+    // Escape held down stops a long run; like a run that changed nothing, it
+    // leaves the file to the host.
+    if (ConvertSelection(*JG, {JWWset[1], JWWset[2], UnitOptions()}, platform::EscPressed)) {
         JG->SaveTempFile(ExchangeFile());
     }
 }

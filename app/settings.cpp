@@ -15,7 +15,7 @@ constexpr size_t kLineCount = 8;
 // values are not checked: the controls deal with what lies outside them.
 void TForm1::OpenDatFile() {
     std::array<int, kLineCount> values{kDefaultPosition, kDefaultPosition};
-    if (IsFile(DatFile)) {
+    if (platform::IsFile(DatFile)) {
         if (const auto bytes = platform::ReadFileBytes(DatFile)) {
             platform::TextEncoding encoding;
             const auto lines = platform::SplitLines(platform::DecodeText(*bytes, encoding));
@@ -32,6 +32,7 @@ void TForm1::OpenDatFile() {
 void TForm1::SaveDatFile() {
     std::vector<std::u16string> lines{IntStr(Left()), IntStr(Top())};
     for (size_t i = 1; i <= 6; ++i) lines.push_back(IntStr(JWWset[i]));
-    if (!platform::SaveFileAtomic(DatFile, platform::EncodeLines(lines, true)) && IsFile(DatFile))
-        DelFile(DatFile);
+    if (!platform::SaveFileAtomic(DatFile, platform::EncodeLines(lines, true)) &&
+        platform::IsFile(DatFile))
+        platform::DelFile(DatFile);
 }

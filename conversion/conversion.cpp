@@ -105,19 +105,19 @@ std::vector<StringChange> ConvertStrings(TJGdata& JG, const ConversionChoices& c
     return changes;
 }
 
-bool ConvertSelection(TJGdata& JG, const ConversionChoices& choices) {
+bool ConvertSelection(TJGdata& JG, const ConversionChoices& choices, const TJwwStopPoll& stop) {
     // Only whether anything changed is needed here, not a record of it.
     bool changed = false;
     ConvertInPlace(JG, choices, [&](bool, int, const std::u16string&, const std::u16string&) {
         changed = true;
     });
-    if (changed) QueueCommandList(JG);
-    return changed;
+    return changed && QueueCommandList(JG, stop);
 }
 
-void QueueCommandList(TJGdata& JG) {
+bool QueueCommandList(TJGdata& JG, const TJwwStopPoll& stop) {
     JG.SendMem(u"hd");
-    JG.S_EntAll(-1, -1, -1, -1, -1, -1, -1, 0);
+    if (!JG.S_EntAll(-1, -1, -1, -1, -1, -1, -1, 0, stop)) return false;
     JG.S_LGrp(JG.CurLGrp);
     JG.S_Lay(JG.CurLay);
+    return true;
 }

@@ -44,11 +44,13 @@ std::vector<StringChange> ConvertStrings(TJGdata& JG, const ConversionChoices& c
 
 // The command list of the model as it stands: "hd", every entity in model
 // order with its own attributes, and the first layer group and layer of the
-// file.
-void QueueCommandList(TJGdata& JG);
+// file. False, with the queue empty, when stop stopped it.
+bool QueueCommandList(TJGdata& JG, const TJwwStopPoll& stop = {});
 
-// ConvertStrings, then, when any string changed, QueueCommandList. False,
-// with nothing queued, when no string changed: the caller then leaves the
-// selection file as the host wrote it, since rewriting it could only lose
-// what the command list cannot carry.
-bool ConvertSelection(TJGdata& JG, const ConversionChoices& choices);
+// ConvertStrings, then, when any string changed, QueueCommandList. True when
+// there is a command list to write; false, with nothing queued, when no
+// string changed or stop stopped the run. The caller then leaves the
+// selection file as the host wrote it: the host finds its own "hq" and
+// changes nothing, while rewriting the file could only lose what the command
+// list cannot carry.
+bool ConvertSelection(TJGdata& JG, const ConversionChoices& choices, const TJwwStopPoll& stop = {});

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -16,6 +17,10 @@
 struct TJwwOverride {
     int32_t a1 = -1, a2 = -1, a3 = -1, a4 = -1, a5 = -1, a6 = -1, a7 = -1, a8 = 0;
 };
+
+// Asked by the re-emission, every 100 entities, whether to stop; the caller
+// decides what stops a run (the dialog: the Escape key). Empty: never stops.
+using TJwwStopPoll = std::function<bool()>;
 
 class TJGdata {
   public:
@@ -112,10 +117,13 @@ class TJGdata {
                   double ri);
 
     // ---- re-emission ---------------------------------------------------------
-    void S_EntAll(int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5, int32_t a6,
-                  int32_t a7, int32_t a8);
-    void S_EntAllp(int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5, int32_t a6,
-                   int32_t a7, int32_t a8);
+    // Every entity in model order, then the first layer group and layer; true
+    // when done. When stop says so, every queued line is dropped, nothing more
+    // is queued, and the result is false: a stopped run has nothing to write.
+    bool S_EntAll(int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5, int32_t a6,
+                  int32_t a7, int32_t a8, const TJwwStopPoll& stop = {});
+    bool S_EntAllp(int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5, int32_t a6,
+                   int32_t a7, int32_t a8, const TJwwStopPoll& stop = {});
 
     // ---- append interface ----------------------------------------------------
     static int32_t GetColorDisp(int32_t col);

@@ -1,14 +1,17 @@
 // Re-emission: every entity of the model written back in file order, each
-// preceded by the attribute lines it needs, with the Escape key polled every
-// 100 entities so a user can stop a long run.
+// preceded by the attribute lines it needs, with the caller asked every 100
+// entities whether to stop a long run.
 #include <algorithm>
 #include <array>
 
 #include "JwwGaibu.h"
-#include "MyFunc.h"
 
 namespace {
-constexpr int kEscapePollInterval = 100;
+constexpr int kStopPollInterval = 100;
+
+bool StopNow(const TJwwStopPoll& stop, int entity) {
+    return entity % kStopPollInterval == 0 && stop && stop();
+}
 
 // An override applies unless it holds its "keep the entity's own" value.
 int Pick(int override, int own) {
@@ -223,20 +226,21 @@ void TJGdata::S_EntOne(int32_t yn, int32_t no, const TJwwOverride& o) {
     kEmitters[kind](*this, no, o);
 }
 
-void TJGdata::S_EntAll(int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5, int32_t a6,
-                       int32_t a7, int32_t a8) {
+bool TJGdata::S_EntAll(int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5, int32_t a6,
+                       int32_t a7, int32_t a8, const TJwwStopPoll& stop) {
     const TJwwOverride o{a1, a2, a3, a4, a5, a6, a7, a8};
     if (Zusun) SendMem(u"bz");
     for (int i = 0; i < EntN; ++i) {
-        if (i % kEscapePollInterval == 0 && EscPressed()) {
+        if (StopNow(stop, i)) {
             StopJwwGaibu();
-            break;
+            return false;
         }
         const TJwwEntNo& n = EntNo[static_cast<size_t>(i)];
         S_EntOne(n.yn, n.no, o);
     }
     S_LGrp(CurLGrp);
     S_Lay(CurLay);
+    return true;
 }
 
 void TJGdata::S_EntLineP(int32_t i, int32_t p, int32_t& cur, const TJwwOverride& o) {
@@ -255,18 +259,18 @@ void TJGdata::S_EntLineP(int32_t i, int32_t p, int32_t& cur, const TJwwOverride&
     }
 }
 
-void TJGdata::S_EntAllp(int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5, int32_t a6,
-                        int32_t a7, int32_t a8) {
+bool TJGdata::S_EntAllp(int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5, int32_t a6,
+                        int32_t a7, int32_t a8, const TJwwStopPoll& stop) {
     const TJwwOverride o{a1, a2, a3, a4, a5, a6, a7, a8};
     int cur = 0;
     int maxCrv = 0;
-    bool stop = false;
+    bool stopped = false;
     if (Zusun) SendMem(u"bz");
 
     // First pass: everything that is not a polyline member, in model order.
     for (int i = 0; i < EntN; ++i) {
-        if (i % kEscapePollInterval == 0 && EscPressed()) {
-            stop = true;
+        if (StopNow(stop, i)) {
+            stopped = true;
             break;
         }
         const TJwwEntNo& n = EntNo[static_cast<size_t>(i)];
@@ -286,9 +290,9 @@ void TJGdata::S_EntAllp(int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t 
     // polyline number and looks ahead from every member, so its cost grows
     // with polylines times entities; the routine is kept for callers that want
     // polylines regrouped and is not used by the conversion.
-    for (int c = 1; !stop && c <= maxCrv; ++c) {
-        if (EscPressed()) {
-            stop = true;
+    for (int c = 1; !stopped && c <= maxCrv; ++c) {
+        if (StopNow(stop, 0)) {
+            stopped = true;
             break;
         }
         cur = 0;
@@ -301,7 +305,11 @@ void TJGdata::S_EntAllp(int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t 
         }
     }
 
-    if (stop) StopJwwGaibu();
+    if (stopped) {
+        StopJwwGaibu();
+        return false;
+    }
     S_LGrp(CurLGrp);
     S_Lay(CurLay);
+    return true;
 }

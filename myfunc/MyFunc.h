@@ -1,4 +1,4 @@
-// MyFunc: text, number and file routines that never raise. Each turns bad input
+// MyFunc: text and number routines that never raise. Each turns bad input
 // into a fixed result (0, -1, an empty text or false) so callers need no guards.
 // Texts are UTF-16; positions are 0-based and count UTF-16 units.
 #pragma once
@@ -52,8 +52,3 @@ std::u16string CopyByWidth(std::u16string_view s, int start, int limit, int& nex
 std::u16string RemoveSpaces(std::u16string_view s);
 bool IsHankaku(std::u16string_view c);
 int SurrogateKind(std::u16string_view c);
-
-// Files and keys
-bool IsFile(const std::u16string& path);
-bool DelFile(const std::u16string& path);
-bool EscPressed();

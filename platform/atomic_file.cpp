@@ -50,8 +50,8 @@ void AtomicFileWriter::Abandon() {
     if (handle_ != -1) detail::FlushAndClose(handle_);
     handle_ = -1;
     if (temp_.empty()) return;
-    RemoveFile(temp_);
-    RemoveFile(path_);
+    DelFile(temp_);
+    DelFile(path_);
 }
 
 bool SaveFileAtomic(const std::u16string& path, std::string_view bytes) {

@@ -30,13 +30,13 @@ bool WriteAll(int fd, std::string_view bytes) {
 
 }  // namespace
 
-bool FileExists(const std::u16string& path) {
+bool IsFile(const std::u16string& path) {
     if (path.empty()) return false;
     struct stat st {};
     return ::stat(Native(path).c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
 }
 
-bool RemoveFile(const std::u16string& path) {
+bool DelFile(const std::u16string& path) {
     if (path.empty()) return false;
     const std::string native = Native(path);
     struct stat st {};
@@ -86,7 +86,7 @@ bool RenameReplacing(const std::u16string& from, const std::u16string& to) {
 }
 }  // namespace detail
 
-bool EscapeDown() {
+bool EscPressed() {
     return detail::EscapeOverride();
 }
 

@@ -26,13 +26,13 @@ bool WriteAll(HANDLE h, std::string_view bytes) {
 
 }  // namespace
 
-bool FileExists(const std::u16string& path) {
+bool IsFile(const std::u16string& path) {
     if (path.empty()) return false;
     const DWORD attr = GetFileAttributesW(W(path));
     return attr != INVALID_FILE_ATTRIBUTES && !(attr & FILE_ATTRIBUTE_DIRECTORY);
 }
 
-bool RemoveFile(const std::u16string& path) {
+bool DelFile(const std::u16string& path) {
     if (path.empty()) return false;
     return DeleteFileW(W(path)) != 0;
 }
@@ -78,7 +78,7 @@ bool RenameReplacing(const std::u16string& from, const std::u16string& to) {
 }
 }  // namespace detail
 
-bool EscapeDown() {
+bool EscPressed() {
     return detail::EscapeOverride() || (GetAsyncKeyState(VK_ESCAPE) & 0x8000) != 0;
 }
 

@@ -341,6 +341,22 @@ TEST_F(DialogTest, ARadioGroupWithoutSelectionConvertsNothingOfItsKind) {
               "50\r\n50\r\n-1\r\n0\r\n3\r\n2\r\n2\r\n0\r\n");
 }
 
+// Escape held down stops the conversion after OK: the selection stays as the
+// host wrote it, so the host changes nothing; the settings are stored.
+TEST_F(DialogTest, EscapeHeldDuringTheRunLeavesTheSelectionAsItIs) {
+    CopyIn(E2eData("JWC_TEMP.TXT"), "JWC_TEMP.TXT");
+    CopyIn(E2eData("kw62.dat"), "kw62.dat");
+    TForm1& f = Show();
+    platform::testing::SetEscapeDown(true);
+    f.Button1.Click();
+    platform::testing::SetEscapeDown(false);
+    ASSERT_TRUE(f.Closed());
+    EXPECT_EQ(Read("JWC_TEMP.TXT"), ReadBytes(E2eData("JWC_TEMP.TXT")));
+    EXPECT_EQ(Read("kw62.dat"),
+              "\xEF\xBB\xBF"
+              "120\r\n80\r\n1\r\n1\r\n3\r\n2\r\n2\r\n0\r\n");
+}
+
 // OK with nothing to change leaves the selection as the host wrote it (or
 // absent), so the host finds its own "hq" and changes nothing; the settings
 // are stored as after any OK.

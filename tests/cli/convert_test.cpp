@@ -47,6 +47,15 @@ TEST_F(ConvertCommand, WritesTheCommandListInPlaceAsTheDialogWould) {
     EXPECT_EQ(Read(file_), Read(golden::TestData("golden/selection_cp932.txt.metres.txt")));
 }
 
+// A headless run is never stopped by a key, held in whatever window.
+TEST_F(ConvertCommand, TheEscapeKeyDoesNotStopIt) {
+    platform::testing::SetEscapeDown(true);
+    const int status = Run({"--style", "3", "--decimals", "2", "--round", "half-up", file_});
+    platform::testing::SetEscapeDown(false);
+    EXPECT_EQ(status, 0) << err_;
+    EXPECT_EQ(Read(file_), Read(golden::TestData("golden/selection_cp932.txt.metres.txt")));
+}
+
 TEST_F(ConvertCommand, OutputElsewhereLeavesTheSelection) {
     const std::string out = Path("commands.txt");
     EXPECT_EQ(Run({"--texts", "dim", "--dims", "1", "--style", "′-″1/16", "--output", out, file_}),

@@ -91,7 +91,7 @@ TEST(ReaderFile, FileThatVanishesBeforeItIsReadLeavesTheDefaults) {
     std::ofstream(std::filesystem::u8path(path), std::ios::binary) << "\xEF\xBB\xBF"
                                                                       "ci 1 2 3\n";
     const std::u16string name = platform::FromUtf8(path);
-    platform::testing::BeforeNextRead([&] { platform::RemoveFile(name); });
+    platform::testing::BeforeNextRead([&] { platform::DelFile(name); });
     TJGdata m;
     EXPECT_FALSE(m.OpenTempFile(name));
     EXPECT_FALSE(m.MojiCode);

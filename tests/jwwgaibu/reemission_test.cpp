@@ -1,5 +1,5 @@
 // Re-emission: model order, attribute lines only where they change, overrides,
-// the Escape stop, and the polyline regrouping of S_EntAllp.
+// the caller's stop, and the polyline regrouping of S_EntAllp.
 #include <gtest/gtest.h>
 
 #include "platform/os.h"
@@ -10,7 +10,6 @@ namespace {
 // A model built through the append interface, then reset for writing.
 class Reemission : public ::testing::Test {
   protected:
-    void TearDown() override { platform::testing::SetEscapeDown(false); }
     WriterProbe jg;
 };
 
@@ -103,15 +102,38 @@ TEST_F(Reemission, DegenerateEntityStillSendsItsAttributes) {
     EXPECT_EQ(jg.Take(), (Lines{u"lg0", u"ly0", u"lc1", u"lt1"}));
 }
 
-TEST_F(Reemission, EscapeDropsEverythingQueuedBefore) {
+// The caller's stop is asked every 100 entities; a stop drops everything
+// queued, "hd" included, and queues nothing after it, not even the layer lines.
+TEST_F(Reemission, AStopDropsEverythingAndSaysSo) {
     jg.A_LGrp(3);
     jg.CurLGrp = 3;
     for (int i = 0; i < 250; ++i) jg.A_Line(0, 0, 1, i + 1);
+    for (const bool regrouped : {false, true}) {
+        SCOPED_TRACE(regrouped);
+        std::vector<int> askedAt;
+        const TJwwStopPoll stopAtTheThirdAsk = [&] {
+            askedAt.push_back(jg.t_MemN);
+            return askedAt.size() == 3;
+        };
+        jg.S_Init();
+        jg.SendMem(u"hd");
+        EXPECT_FALSE(regrouped ? jg.S_EntAllp(-1, -1, -1, -1, -1, -1, -1, 0, stopAtTheThirdAsk)
+                               : jg.S_EntAll(-1, -1, -1, -1, -1, -1, -1, 0, stopAtTheThirdAsk));
+        EXPECT_EQ(jg.Queue(), Lines{});
+        // Asked before entities 0, 100 and 200: one line per entity between
+        // the second and the third ask.
+        ASSERT_EQ(askedAt.size(), 3u);
+        EXPECT_EQ(askedAt[2] - askedAt[1], 100);
+    }
+    // Without a stop, or one that never stops, everything is queued.
     jg.S_Init();
-    jg.SendMem(u"hd");
-    platform::testing::SetEscapeDown(true);
-    jg.S_EntAll(-1, -1, -1, -1, -1, -1, -1, 0);
-    EXPECT_EQ(jg.Queue(), (Lines{u"lg3", u"ly0"}));
+    EXPECT_TRUE(jg.S_EntAll(-1, -1, -1, -1, -1, -1, -1, 0));
+    const size_t all = jg.Queue().size();
+    jg.StopJwwGaibu();
+    jg.S_Init();
+    EXPECT_TRUE(jg.S_EntAll(-1, -1, -1, -1, -1, -1, -1, 0, [] { return false; }));
+    EXPECT_EQ(jg.Queue().size(), all);
+    EXPECT_EQ(jg.Queue().back(), u"0 0 1 250");
 }
 
 TEST_F(Reemission, PolylinesRegroupedAfterEverythingElse) {

@@ -1,5 +1,6 @@
-// Atomic replacement of files and the injected failures: whatever happens, no
-// temporary file is left and the target is never half written.
+// Files and keys over the OS: atomic replacement and the injected failures
+// (whatever happens, no temporary file is left and the target is never half
+// written), the file tests and the Escape key state.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -36,7 +37,7 @@ TEST_F(SaveFileAtomicTest, EveryFailureLeavesNoFileBehind) {
         ASSERT_TRUE(platform::SaveFileAtomic(target_, "previous"));
         platform::testing::InjectWriteFault(fault);
         EXPECT_FALSE(platform::SaveFileAtomic(target_, "a longer text that fails"));
-        EXPECT_FALSE(platform::FileExists(target_)) << static_cast<int>(fault);
+        EXPECT_FALSE(platform::IsFile(target_)) << static_cast<int>(fault);
         EXPECT_EQ(FilesInDir(), 0u) << static_cast<int>(fault);
     }
     // The fault is one-shot.
@@ -72,7 +73,7 @@ TEST_F(SaveFileAtomicTest, ReadMissingOrVanishedFile) {
     EXPECT_FALSE(platform::ReadFileBytes(target_).has_value());
     EXPECT_FALSE(platform::ReadFileBytes(dir_.path().u16string()).has_value());
     ASSERT_TRUE(platform::SaveFileAtomic(target_, "x"));
-    platform::testing::BeforeNextRead([&] { platform::RemoveFile(target_); });
+    platform::testing::BeforeNextRead([&] { platform::DelFile(target_); });
     EXPECT_FALSE(platform::ReadFileBytes(target_).has_value());
 }
 
@@ -117,11 +118,33 @@ TEST_F(FileReaderTest, OpensNoMissingFileOrDirectory) {
     EXPECT_FALSE(platform::FileReader(dir_.path().u16string()).IsOpen());
     EXPECT_FALSE(platform::FileReader(u"").IsOpen());
     ASSERT_TRUE(platform::SaveFileAtomic(target_, "x"));
-    platform::testing::BeforeNextRead([&] { platform::RemoveFile(target_); });
+    platform::testing::BeforeNextRead([&] { platform::DelFile(target_); });
     platform::FileReader vanished(target_);
     EXPECT_FALSE(vanished.IsOpen());
     char byte = 0;
     EXPECT_FALSE(vanished.Read({&byte, 1}).has_value());
+}
+
+TEST_F(SaveFileAtomicTest, IsFileAndDelFile) {
+    const auto file = (dir_ / "寸法.txt").u16string();
+    ASSERT_TRUE(platform::SaveFileAtomic(file, "x"));
+    EXPECT_TRUE(platform::IsFile(file));
+    EXPECT_FALSE(platform::IsFile(dir_.path().u16string()));  // a directory is not a file
+    EXPECT_FALSE(platform::IsFile(u""));
+    EXPECT_TRUE(platform::DelFile(file));
+    EXPECT_FALSE(platform::IsFile(file));
+    EXPECT_FALSE(platform::DelFile(file));  // already gone
+    EXPECT_FALSE(platform::DelFile(dir_.path().u16string()));
+    EXPECT_FALSE(platform::DelFile(u""));
+    EXPECT_FALSE(platform::DelFile((dir_ / "missing" / "x.txt").u16string()));
+}
+
+TEST(EscPressed, FollowsTheKeyState) {
+    EXPECT_FALSE(platform::EscPressed());
+    platform::testing::SetEscapeDown(true);
+    EXPECT_TRUE(platform::EscPressed());
+    platform::testing::SetEscapeDown(false);
+    EXPECT_FALSE(platform::EscPressed());
 }
 
 TEST(ExecutablePath, NamesTheTestProgram) {

@@ -38,7 +38,7 @@ TEST_F(RunFolder, FailedCommandListWriteLeavesNoFileAndKeepsTheQueue) {
 
 TEST_F(RunFolder, SelectionThatVanishesBeforeTheReadGivesAnEmptyRun) {
     WriteSelection(kSelection);
-    platform::testing::BeforeNextRead([this] { platform::RemoveFile(path_); });
+    platform::testing::BeforeNextRead([this] { platform::DelFile(path_); });
     EXPECT_TRUE(Run());
     EXPECT_EQ(model_->EntN, 0);
     const auto written = Written();

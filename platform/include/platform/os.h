@@ -14,10 +14,10 @@ namespace platform {
 
 // True when path names an existing file (not a directory); a link counts when
 // its target exists.
-bool FileExists(const std::u16string& path);
+bool IsFile(const std::u16string& path);
 
 // Deletes a file; false on any failure (missing, a directory, denied, empty path).
-bool RemoveFile(const std::u16string& path);
+bool DelFile(const std::u16string& path);
 
 // The whole file as bytes, or nothing when it cannot be opened or read.
 std::optional<std::string> ReadFileBytes(const std::u16string& path);
@@ -73,8 +73,10 @@ class AtomicFileWriter {
 // Replaces path with bytes through an AtomicFileWriter.
 bool SaveFileAtomic(const std::u16string& path, std::string_view bytes);
 
-// The asynchronous state of the Escape key.
-bool EscapeDown();
+// The asynchronous state of the Escape key: whether it is held down now. Only
+// the dialog asks, to let the user stop a long conversion; the model and its
+// writer never read the keyboard.
+bool EscPressed();
 
 // Full path of the running executable.
 std::u16string ExecutablePath();
@@ -125,7 +127,7 @@ void BeforeNextRead(std::function<void()> hook);
 // `bytes` bytes, as a disk error midway would (one shot).
 void FailReadAfter(size_t bytes);
 
-// Sets what EscapeDown reports outside Windows (false by default).
+// Sets what EscPressed reports outside Windows (false by default).
 void SetEscapeDown(bool down);
 
 }  // namespace testing
