@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# cmake/notices.sh on link maps it must not accept: each stops the build with
+# scripts/notices on link maps it must not accept: each stops the build with
 # its reason and leaves the notices of the last good run as they were, with no
 # temporary file beside them.
 #
-#   notices_test.sh NOTICES_SH
+#   notices_test.sh NOTICES_SCRIPT
 set -euo pipefail
 notices=$1
 work=$(mktemp -d "${TMPDIR:-/tmp}/kw62-notices-test.XXXXXX")
@@ -48,8 +48,8 @@ refused "another linker's map" "no start-up object" \
 refused "a map of this project's code alone" "no start-up object" \
   "LOAD app/CMakeFiles/kw62.dir/main.cpp.obj" "LOAD app/libapp.a" \
   "app/libapp.a(Unit1.cpp.obj)   app/CMakeFiles/kw62.dir/main.cpp.obj (TForm1::~TForm1())"
-refused "code that no component names" "which no component in cmake/notices.sh names" \
+refused "code that no component names" "which no component in scripts/notices names" \
   "LOAD $runtime/crt2.o" "/usr/lib/x86_64-linux-gnu/libsomething.a(part.o)"
 
 [ "$failures" -eq 0 ] || exit 1
-echo "notices.sh refuses every map it cannot account for"
+echo "scripts/notices refuses every map it cannot account for"
