@@ -12,7 +12,7 @@ configure_file(${PROJECT_SOURCE_DIR}/docs/guide-ja.txt ${KW62_GUIDE} @ONLY NEWLI
 install(FILES ${KW62_GUIDE} ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION .)
 
 # The notices follow what the linker put into each executable: its link map
-# names every archive it took code from (cmake/notices.sh reads them).
+# names every archive it took code from (scripts/notices reads them).
 set(KW62_NOTICES ${CMAKE_BINARY_DIR}/THIRD-PARTY-NOTICES.txt)
 set(maps)
 foreach(exe kw62 kw62-cli)
@@ -22,9 +22,9 @@ foreach(exe kw62 kw62-cli)
 endforeach()
 add_custom_command(
   OUTPUT ${KW62_NOTICES}
-  COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/notices.sh ${KW62_NOTICES} ${CMAKE_BINARY_DIR}
+  COMMAND bash ${PROJECT_SOURCE_DIR}/scripts/notices ${KW62_NOTICES} ${CMAKE_BINARY_DIR}
           ${KW62_CLI11_ROOT}/CLI/CLI.hpp ${maps}
-  DEPENDS kw62 kw62-cli ${CMAKE_CURRENT_LIST_DIR}/notices.sh
+  DEPENDS kw62 kw62-cli ${PROJECT_SOURCE_DIR}/scripts/notices
   COMMENT "Writing the third-party notices of kw62.exe and kw62-cli.exe"
   VERBATIM)
 add_custom_target(kw62-notices ALL DEPENDS ${KW62_NOTICES})

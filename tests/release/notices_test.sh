@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# cmake/notices.sh on link maps it must not accept: each stops the build with
-# its reason and leaves the notices of the last good run as they were, with no
-# temporary file beside them.
+# scripts/notices on inputs it must not accept: each stops the build with its
+# reason and leaves the notices of the last good run as they were, with no
+# temporary file beside them. Most are refused before the script starts to
+# write; a copyright file that cannot be found stops it half way through.
 #
-#   notices_test.sh NOTICES_SH
+#   notices_test.sh NOTICES_SCRIPT
 set -euo pipefail
 notices=$1
 work=$(mktemp -d "${TMPDIR:-/tmp}/kw62-notices-test.XXXXXX")
@@ -48,8 +49,25 @@ refused "another linker's map" "no start-up object" \
 refused "a map of this project's code alone" "no start-up object" \
   "LOAD app/CMakeFiles/kw62.dir/main.cpp.obj" "LOAD app/libapp.a" \
   "app/libapp.a(Unit1.cpp.obj)   app/CMakeFiles/kw62.dir/main.cpp.obj (TForm1::~TForm1())"
-refused "code that no component names" "which no component in cmake/notices.sh names" \
+refused "code that no component names" "which no component in scripts/notices names" \
   "LOAD $runtime/crt2.o" "/usr/lib/x86_64-linux-gnu/libsomething.a(part.o)"
 
+# A package database in which the runtime's package has no copyright file: the
+# map is read and its package found, and the script stops while it writes.
+mkdir "$work/bin" "$work/lib"
+: >"$work/lib/crt2.o"
+cat >"$work/bin/dpkg-query" <<'EOF'
+#!/bin/sh
+case "$1" in
+  -S) shift; for path; do echo "kw62-notices-test-runtime: $path"; done ;;
+  -W) echo 1.0 ;;
+  *) exit 2 ;;
+esac
+EOF
+chmod +x "$work/bin/dpkg-query"
+PATH="$work/bin:$PATH" refused "a component whose copyright file is missing" \
+  "the copyright file of MinGW-w64 runtime is missing" \
+  "LOAD $work/lib/crt2.o" "$work/lib/libmingwex.a(mingw_helpers.o)  $work/lib/crt2.o (atexit)"
+
 [ "$failures" -eq 0 ] || exit 1
-echo "notices.sh refuses every map it cannot account for"
+echo "scripts/notices refuses what it cannot account for, and keeps the last good notices"

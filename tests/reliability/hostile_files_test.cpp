@@ -2,6 +2,7 @@
 // leaves in JWC_TEMP.TXT, the run ends normally and writes a command list that
 // carries what could be read. The small files live in tests/data/hostile; the
 // large ones are made here.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,8 +14,11 @@ namespace {
 
 using Lines = std::vector<std::u16string>;
 
-std::string Fixture(const std::string& name) {
-    return golden::ReadBytes(golden::TestData("hostile/" + name)).value_or("");
+// No value when the file cannot be read. A missing file must fail its case,
+// not read as empty: empty.txt and mark_utf16le_only.txt expect just what no
+// bytes at all would give.
+std::optional<std::string> Fixture(const std::string& name) {
+    return golden::ReadBytes(golden::TestData("hostile/" + name));
 }
 
 // An empty model still answers the host: "hd" and the layer it started on.
@@ -59,7 +63,12 @@ const HostileFile kHostileFiles[] = {
 TEST_F(RunFolder, HostileFilesGiveTheCommandListOfWhatCouldBeRead) {
     for (const HostileFile& file : kHostileFiles) {
         SCOPED_TRACE(file.name);
-        WriteSelection(Fixture(file.name));
+        const std::optional<std::string> bytes = Fixture(file.name);
+        if (!bytes) {
+            ADD_FAILURE() << "cannot read the fixture hostile/" << file.name;
+            continue;
+        }
+        WriteSelection(*bytes);
         EXPECT_TRUE(Run());
         const auto written = Written();
         ASSERT_TRUE(written.has_value());
