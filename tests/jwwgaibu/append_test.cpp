@@ -58,6 +58,16 @@ TEST(AppendAttributes, SInitResetsAllButTheAttributeBits) {
 // to the host are three states: none of them moves another.
 TEST(AppendAttributes, ApartFromTheReaderAndTheWriter) {
     TestWriter jg;
+    // A layer group or layer outside the tables, set for appending, is no
+    // concern of a read: its tables are indexed by what the file says.
+    jg.A_LGrp(99);
+    jg.A_Lay(-1);
+    jg.ReadTempBytes("ly1 5\nlgn a\nlyn b\n");
+    EXPECT_EQ(jg.LayStat[1], 5);
+    EXPECT_EQ(jg.LGrpName[0], u" a");
+    EXPECT_EQ(jg.LayName[1], u" b");
+    jg.S_Init();
+
     jg.ReadTempBytes("lg3\nlc6\nz3\nhhp7\n");
     jg.A_Line(0, 0, 1, 0);
     EXPECT_EQ(jg.EntLine[0].att.LGrp, 0);
