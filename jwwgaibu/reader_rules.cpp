@@ -96,15 +96,19 @@ constexpr Rule kRules[] = {
 static_assert(kRules[0].key == u"file=" && kRules[std::size(kRules) - 1].match == Match::Any);
 
 // Every text kind is read by the rule of its keyword, with its own code.
+// (Keys are compared, not handlers: a comparison of member pointers is no
+// constant expression under the sanitizers.)
 constexpr bool TextRulesFollowTheKinds() {
-    size_t rules = 0;
-    for (const Rule& rule : kRules) {
-        if (rule.run != &R::Text) continue;
-        const auto code = static_cast<size_t>(rule.arg);
-        if (code >= kTextKinds.size() || kTextKinds[code].keyword != rule.key) return false;
-        ++rules;
+    for (size_t code = 0; code < kTextKinds.size(); ++code) {
+        size_t rules = 0;
+        for (const Rule& rule : kRules) {
+            if (rule.key != kTextKinds[code].keyword) continue;
+            if (rule.match != Match::Exact || rule.arg != static_cast<int32_t>(code)) return false;
+            ++rules;
+        }
+        if (rules != 1) return false;
     }
-    return rules == kTextKinds.size();
+    return true;
 }
 static_assert(TextRulesFollowTheKinds());
 
