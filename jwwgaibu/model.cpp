@@ -1,17 +1,8 @@
-// The drawing model's life cycle: defaults, release, the entity index and attributes.
-#include "JwwGaibu.h"
+// The drawing model's life cycle, its entity index and the text records it fills.
+#include "model.h"
 
 namespace {
 constexpr TJwwMojisyu kDefaultMojisyu{3.0, 3.0, 0.0, 2};
-
-// The dimension line used when "msg" is not followed by a coordinate line.
-TJwwEntLine DefaultSunLine() {
-    TJwwEntLine line;
-    line.att.Col = 1;
-    line.att.Ltp = 1;
-    line.x2 = 1.0;
-    return line;
-}
 
 template <typename T>
 void Empty(TJwwArray<T>& items, int32_t& count) {
@@ -20,42 +11,7 @@ void Empty(TJwwArray<T>& items, int32_t& count) {
 }
 }  // namespace
 
-TJGdata::TJGdata() {
-    DataInit();
-}
-
-TJGdata::~TJGdata() {
-    DataFree();
-}
-
-void TJGdata::ResetAttributeState() {
-    w_FlgLGrp = w_FlgLay = w_FlgCol = w_FlgLtp = w_FlgWid = true;
-    w_FlgMjs = w_FlgMbs = w_FlgFont = w_FlgPCol = w_FlgSCol = true;
-    w_LGrp = 0;
-    w_Lay = 0;
-    w_Col = 1;
-    w_Ltp = 1;
-    w_Wid = 0;
-    w_Mjs = 1;
-    w_MjsW = 2.0;
-    w_MjsH = 2.0;
-    w_MjsD = 0.0;
-    w_MjsC = 1;
-    w_Mbs = 0;
-    w_Font = kDefaultFont;
-    w_PtCol = 1;
-    w_SlCol = 0;
-}
-
-void TJGdata::DataInit() {
-    ResetAttributeState();
-    w_IPNo = 0;
-    w_Attr = 0;
-    w_CrvNo = 0;
-    w_CrvFl = false;
-    w_DimFl = false;
-    w_DimLineFl = false;
-
+void TJwwModel::Clear() {
     MojiCode = false;
     Jikukaku = 0.0;
     ZumenFile.clear();
@@ -88,7 +44,6 @@ void TJGdata::DataInit() {
 
     Empty(EntNo, EntN);
     Empty(EntLine, EntLineN);
-    EntSunLine = DefaultSunLine();
     Empty(EntCirc, EntCircN);
     Empty(EntArc, EntArcN);
     Empty(EntText, EntTextN);
@@ -103,16 +58,9 @@ void TJGdata::DataInit() {
     Empty(EntSldE, EntSldEN);
     Empty(EntSldO, EntSldON);
     Empty(EntSldG, EntSldGN);
-    t_Mem.clear();
-    t_MemN = 0;
-    Empty(t_PLine, t_PLineN);
-    aCol = 0;
-    aSCol = 0;
 }
 
-void TJGdata::DataFree() {
-    // The counts stay as they are: only the destructor calls this, and nothing
-    // reads the object afterwards.
+void TJwwModel::Release() {
     for (auto& name : LGrpName) std::u16string().swap(name);
     for (auto& name : LayName) std::u16string().swap(name);
     int32_t ignored = 0;
@@ -132,29 +80,37 @@ void TJGdata::DataFree() {
     Empty(EntSldE, ignored);
     Empty(EntSldO, ignored);
     Empty(EntSldG, ignored);
-    t_Mem.clear();
-    Empty(t_PLine, ignored);
 }
 
-void TJGdata::StopJwwGaibu() {
-    t_Mem.clear();
-    t_MemN = 0;
-}
-
-void TJGdata::SetEntNo(int32_t a_yn, int32_t a_no) {
+void TJwwModel::SetEntNo(int32_t a_yn, int32_t a_no) {
     GrowByStep(EntNo, EntN) = TJwwEntNo{a_yn, a_no};
 }
 
-void TJGdata::SetEntAttr(TJwwEntAttr& at) const {
-    at.IPNo = w_IPNo;
-    at.LGrp = w_LGrp;
-    at.Lay = w_Lay;
-    at.Col = w_Col;
-    at.Ltp = w_Ltp;
-    at.Wid = w_Wid;
-    at.Attr = w_Attr;
+void TJwwModel::CopyEntAttr(TJwwEntAttr& a1, const TJwwEntAttr& a2) {
+    a1 = a2;
 }
 
-void TJGdata::CopyEntAttr(TJwwEntAttr& a1, const TJwwEntAttr& a2) {
-    a1 = a2;
+void TJwwModel::FillText(TJwwEntText& t, const TJwwAttributes& inForce, int32_t no, double x1,
+                         double y1, double x2, double y2, const std::u16string& st) const {
+    t.no = no < 0 || no > 9 ? 0 : no;
+    t.cc = inForce.w_Mbs;
+    t.cn = inForce.w_Mjs;
+    if (inForce.w_Mjs >= 1 && inForce.w_Mjs <= 10) {
+        const TJwwMojisyu& kind = Mojisyu[static_cast<size_t>(inForce.w_Mjs)];
+        t.mw = kind.mw;
+        t.mh = kind.mh;
+        t.md = kind.md;
+        t.att.Col = kind.mc;
+    } else {
+        t.mw = inForce.w_MjsW;
+        t.mh = inForce.w_MjsH;
+        t.md = inForce.w_MjsD;
+        t.att.Col = inForce.w_MjsC;
+    }
+    t.x1 = x1;
+    t.y1 = y1;
+    t.x2 = x2;
+    t.y2 = y2;
+    t.fo = inForce.w_Font;
+    t.st = st;
 }

@@ -1,20 +1,52 @@
-// The selection file's line interpreter: one handler per rule of the keyword table.
+// TJwwReader: one read of the selection file into the model, and the state
+// that read keeps between lines; the line interpreter has one handler per rule
+// of the keyword table.
 #pragma once
 
 #include <cstdint>
 #include <string_view>
 
-#include "JwwGaibu.h"
+#include "attributes.h"
+#include "model.h"
 #include "reader_fields.h"
+#include "reader_lines.h"
+
+// What a read carries from one line to the next. A fresh read starts from
+// these defaults; nothing of it outlives the read.
+struct TJwwReadState : TJwwAttributes {
+    // True while the file has given no value of the attribute: the first one
+    // it gives is the model's Cur* value.
+    bool w_FlgLGrp = true, w_FlgLay = true, w_FlgCol = true, w_FlgLtp = true, w_FlgWid = true,
+         w_FlgMjs = true;
+    int32_t w_IPNo = 0;        // one-shot: indicated point of the next entity
+    int32_t w_Attr = 0;        // one-shot: attribute bits of the next entity
+    int32_t w_CrvNo = 0;       // number of the last polyline opened
+    bool w_CrvFl = false;      // a polyline is open
+    bool w_DimFl = false;      // a dimension is being read
+    bool w_DimLineFl = false;  // its line is in EntSunLine, waiting for the figure
+    // The line of the last dimension read; before the first, the line a figure
+    // after a bare "msg" takes.
+    TJwwEntLine EntSunLine{TJwwEntAttr{0, 0, 0, 1, 1, 0, 0}, 0, 0, 0, 1.0, 0};
+};
 
 class TJwwReader {
   public:
-    TJwwReader(TJGdata& model, const TJwwFields& fields) : m_(model), f_(fields) {}
+    // Reads into model, which must outlive the reader.
+    explicit TJwwReader(TJwwModel& model) : m_(model) {}
+    TJwwReader(const TJwwReader&) = delete;
+    TJwwReader& operator=(const TJwwReader&) = delete;
 
-    // Applies the first rule that the split line matches.
-    void Dispatch();
+    // Reads every line that `read` supplies, then ends the file. False when
+    // reading failed midway: the lines taken until then are undone, so a file
+    // that cannot be read leaves the model as it would be had the file been
+    // missing (the model's RGB as before the read).
+    bool Read(TJwwByteReader read);
+    // Interprets one line as the next of this read.
+    void ReadTempLine(std::u16string_view s);
     // After the last line: a dimension line that no figure claimed is kept.
     void EndOfFile() { KeepDimLine(); }
+    // Where the read stands after the lines so far.
+    const TJwwReadState& State() const { return s_; }
 
     using Handler = void (TJwwReader::*)(int32_t arg);
 
@@ -77,6 +109,8 @@ class TJwwReader {
     // Field 0 after its first `skip` characters.
     std::u16string_view After(size_t skip) const;
 
+    // The head of the record of an entity read now.
+    TJwwEntAttr EntAttr() const { return s_.EntAttr(s_.w_IPNo, s_.w_Attr); }
     // Ends an entity line: clears the one-shot attributes and both sequences.
     void EndEntity();
     // Adds an entity read from the line; a dimension line still waiting for
@@ -84,7 +118,7 @@ class TJwwReader {
     template <typename T>
     T& Append(int32_t kind, TJwwArray<T>& items, int32_t& count) {
         KeepDimLine();
-        return m_.AppendEnt(kind, items, count);
+        return m_.AppendEnt(kind, items, count, EntAttr());
     }
     // A dimension line whose figure never came ends its group as an ordinary
     // line, with the attributes it was read with: dropping it would erase it
@@ -98,6 +132,10 @@ class TJwwReader {
     template <typename T>
     T& AddRound(int32_t kind, TJwwArray<T>& items, int32_t& count);
 
-    TJGdata& m_;
-    const TJwwFields& f_;
+    // Applies the first rule that the line in f_ matches.
+    void Dispatch();
+
+    TJwwModel& m_;
+    TJwwFields f_;
+    TJwwReadState s_;
 };

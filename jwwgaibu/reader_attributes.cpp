@@ -24,106 +24,103 @@ int32_t TJwwReader::HexDigitAfterKeyword() const {
 
 void TJwwReader::LGrp(int32_t) {
     const int32_t v = HexDigitAfterKeyword();
-    m_.w_LGrp = v;
-    TakeFirst(m_.w_FlgLGrp, m_.CurLGrp, v);
+    s_.w_LGrp = v;
+    TakeFirst(s_.w_FlgLGrp, m_.CurLGrp, v);
     if (FieldCount() >= 2) m_.LGrpStat[static_cast<size_t>(v)] = I(1);
-    m_.w_CrvFl = false;
+    s_.w_CrvFl = false;
 }
 
 void TJwwReader::Lay(int32_t) {
     const int32_t v = HexDigitAfterKeyword();
-    m_.w_Lay = v;
-    TakeFirst(m_.w_FlgLay, m_.CurLay, v);
-    // w_LGrp is 0-15 while reading; a value set through the append interface
-    // is not, and must not reach outside the table.
-    if (FieldCount() >= 2 && m_.w_LGrp >= 0 && m_.w_LGrp <= 15) {
-        m_.LayStat[static_cast<size_t>(m_.w_LGrp * 16 + v)] = I(1);
-    }
-    m_.w_CrvFl = false;
+    s_.w_Lay = v;
+    TakeFirst(s_.w_FlgLay, m_.CurLay, v);
+    // Both are single hexadecimal digits, so the index stays in the table.
+    if (FieldCount() >= 2) m_.LayStat[static_cast<size_t>(s_.w_LGrp * 16 + v)] = I(1);
+    s_.w_CrvFl = false;
 }
 
 void TJwwReader::Col(int32_t) {
     const int32_t v = StrToInt0(After(2));
-    m_.w_Col = v;
-    TakeFirst(m_.w_FlgCol, m_.CurCol, v);
-    if (v == 10 && FieldCount() >= 2) m_.w_SlCol = I(1);  // "lc10 <solid colour>"
-    m_.w_CrvFl = false;
+    s_.w_Col = v;
+    TakeFirst(s_.w_FlgCol, m_.CurCol, v);
+    if (v == 10 && FieldCount() >= 2) s_.w_SlCol = I(1);  // "lc10 <solid colour>"
+    s_.w_CrvFl = false;
 }
 
 void TJwwReader::Ltp(int32_t) {
     const int32_t v = StrToInt0(After(2));
-    m_.w_Ltp = v;
-    TakeFirst(m_.w_FlgLtp, m_.CurLtp, v);
-    m_.w_CrvFl = false;
+    s_.w_Ltp = v;
+    TakeFirst(s_.w_FlgLtp, m_.CurLtp, v);
+    s_.w_CrvFl = false;
 }
 
 void TJwwReader::Wid(int32_t) {
     const int32_t v = StrToInt0(After(2));
-    m_.w_Wid = v;
-    TakeFirst(m_.w_FlgWid, m_.CurWid, v);
+    s_.w_Wid = v;
+    TakeFirst(s_.w_FlgWid, m_.CurWid, v);
     m_.WidF = true;
-    m_.w_CrvFl = false;
+    s_.w_CrvFl = false;
 }
 
 void TJwwReader::Font(int32_t) {
-    m_.w_Font = After(3);
-    if (m_.CurFont.empty()) m_.CurFont = m_.w_Font;
-    m_.w_CrvFl = false;
+    s_.w_Font = After(3);
+    if (m_.CurFont.empty()) m_.CurFont = s_.w_Font;
+    s_.w_CrvFl = false;
 }
 
 // "cn<kind>", or "cn0 <width> <height> <spacing> <colour>" for a free size.
 void TJwwReader::Mjs(int32_t) {
     const int32_t v = StrToInt0(After(2));
-    const bool first = m_.w_FlgMjs;
-    m_.w_Mjs = v;
-    TakeFirst(m_.w_FlgMjs, m_.CurMjs, v);
+    const bool first = s_.w_FlgMjs;
+    s_.w_Mjs = v;
+    TakeFirst(s_.w_FlgMjs, m_.CurMjs, v);
     if (v == 0 && FieldCount() >= 5) {
-        m_.w_MjsW = N(1);
-        m_.w_MjsH = N(2);
-        m_.w_MjsD = N(3);
-        m_.w_MjsC = I(4);
+        s_.w_MjsW = N(1);
+        s_.w_MjsH = N(2);
+        s_.w_MjsD = N(3);
+        s_.w_MjsC = I(4);
         if (first) {
-            m_.CurMjsW = m_.w_MjsW;
-            m_.CurMjsH = m_.w_MjsH;
-            m_.CurMjsD = m_.w_MjsD;
-            m_.CurMjsC = m_.w_MjsC;
+            m_.CurMjsW = s_.w_MjsW;
+            m_.CurMjsH = s_.w_MjsH;
+            m_.CurMjsD = s_.w_MjsD;
+            m_.CurMjsC = s_.w_MjsC;
         }
     }
-    m_.w_CrvFl = false;
+    s_.w_CrvFl = false;
 }
 
 void TJwwReader::Mbs(int32_t) {
     const int32_t v = StrToInt0(After(2).substr(0, 1));
-    m_.w_Mbs = v >= 0 && v <= 8 ? v : 0;
-    m_.w_CrvFl = false;
+    s_.w_Mbs = v >= 0 && v <= 8 ? v : 0;
+    s_.w_CrvFl = false;
 }
 
 void TJwwReader::AttrBit(int32_t bit) {
-    m_.w_Attr |= bit;
+    s_.w_Attr |= bit;
 }
 
 void TJwwReader::PtCol(int32_t) {
-    m_.w_PtCol = StrToInt0(After(2));
-    m_.w_CrvFl = false;
+    s_.w_PtCol = StrToInt0(After(2));
+    s_.w_CrvFl = false;
 }
 
 void TJwwReader::PLine(int32_t) {
     KeepDimLine();
-    ++m_.w_CrvNo;
-    m_.w_CrvFl = true;
-    m_.w_DimFl = false;
+    ++s_.w_CrvNo;
+    s_.w_CrvFl = true;
+    s_.w_DimFl = false;
 }
 
 void TJwwReader::Msg(int32_t) {
     KeepDimLine();
-    m_.w_DimFl = true;
-    m_.w_CrvFl = false;
+    s_.w_DimFl = true;
+    s_.w_CrvFl = false;
 }
 
 void TJwwReader::EndSequence(int32_t) {
     KeepDimLine();
-    m_.w_CrvFl = false;
-    m_.w_DimFl = false;
+    s_.w_CrvFl = false;
+    s_.w_DimFl = false;
 }
 
 namespace {
@@ -164,5 +161,5 @@ void TJwwReader::IndPoint(int32_t) {
 void TJwwReader::IPNo(int32_t) {
     static constexpr std::array<Marker, 3> kMarkers{{{u"ln", 0}, {u"ci", 0}, {u"ch", 0}}};
     int32_t ignored = 0;
-    m_.w_IPNo = StrToInt0(NumberBeforeMarker(F(0), 3, kMarkers, ignored));
+    s_.w_IPNo = StrToInt0(NumberBeforeMarker(F(0), 3, kMarkers, ignored));
 }

@@ -7,10 +7,10 @@
 #include "reader.h"
 
 void TJwwReader::EndEntity() {
-    m_.w_Attr = 0;
-    m_.w_IPNo = 0;
-    m_.w_CrvFl = false;
-    m_.w_DimFl = false;
+    s_.w_Attr = 0;
+    s_.w_IPNo = 0;
+    s_.w_CrvFl = false;
+    s_.w_DimFl = false;
 }
 
 void TJwwReader::Circle(int32_t) {
@@ -38,26 +38,26 @@ void TJwwReader::Arc(int32_t) {
 // record rather than through a string of its own.
 void TJwwReader::FillText(TJwwEntText& t, int32_t code) const {
     static const std::u16string kNoText;
-    m_.FillText(t, code, N(1), N(2), N(3), N(4), kNoText);
+    m_.FillText(t, s_, code, N(1), N(2), N(3), N(4), kNoText);
     t.st = F(5);
 }
 
 void TJwwReader::KeepDimLine() {
-    if (!m_.w_DimLineFl) return;
-    m_.w_DimLineFl = false;
-    m_.AppendEnt(kEntLine, m_.EntLine, m_.EntLineN) = m_.EntSunLine;
+    if (!s_.w_DimLineFl) return;
+    s_.w_DimLineFl = false;
+    m_.AppendEnt(kEntLine, m_.EntLine, m_.EntLineN, s_.EntSunLine.att) = s_.EntSunLine;
 }
 
 // A text line. After "msg" and its line, a text of any kind is the figure of
 // the dimension whose line is waiting in EntSunLine; after "msg" alone, only
 // a "cs" text is, with whatever line EntSunLine last held.
 void TJwwReader::Text(int32_t code) {
-    if (m_.w_DimFl && (m_.w_DimLineFl || code == kDimTextNo)) {
-        m_.w_DimLineFl = false;
-        TJwwEntDim& d = m_.AppendEnt(kEntDim, m_.EntDim, m_.EntDimN);
-        d.lin = m_.EntSunLine;
+    if (s_.w_DimFl && (s_.w_DimLineFl || code == kDimTextNo)) {
+        s_.w_DimLineFl = false;
+        TJwwEntDim& d = m_.AppendEnt(kEntDim, m_.EntDim, m_.EntDimN, EntAttr());
+        d.lin = s_.EntSunLine;
         d.lin.CrvNo = 0;
-        m_.SetEntAttr(d.txt.att);
+        d.txt.att = EntAttr();
         FillText(d.txt, code);
     } else {
         FillText(Append(kEntText, m_.EntText, m_.EntTextN), code);
@@ -69,7 +69,7 @@ void TJwwReader::Point(int32_t) {
     TJwwEntPnt& e = Append(kEntPnt, m_.EntPnt, m_.EntPntN);
     e.px = N(1);
     e.py = N(2);
-    e.att.Col = m_.w_PtCol;
+    e.att.Col = s_.w_PtCol;
     EndEntity();
 }
 
@@ -80,7 +80,7 @@ void TJwwReader::Mark(int32_t) {
     e.bai = N(3);
     e.ang = N(4);
     e.cod = I(5);
-    e.att.Col = m_.w_PtCol;
+    e.att.Col = s_.w_PtCol;
     EndEntity();
 }
 
@@ -94,7 +94,7 @@ void TJwwReader::Block(int32_t) {
 
 void TJwwReader::AddSolid2(double x1, double y1, double x2, double y2) {
     TJwwEntSld2& e = Append(kEntSld2, m_.EntSld2, m_.EntSld2N);
-    e.Color = m_.w_SlCol;
+    e.Color = s_.w_SlCol;
     e.x1 = x1;
     e.y1 = y1;
     e.x2 = x2;
@@ -103,7 +103,7 @@ void TJwwReader::AddSolid2(double x1, double y1, double x2, double y2) {
 
 void TJwwReader::AddSolid3(double x1, double y1, double x2, double y2, double x3, double y3) {
     TJwwEntSld3& e = Append(kEntSld3, m_.EntSld3, m_.EntSld3N);
-    e.Color = m_.w_SlCol;
+    e.Color = s_.w_SlCol;
     e.x1 = x1;
     e.y1 = y1;
     e.x2 = x2;
@@ -158,7 +158,7 @@ void TJwwReader::Solid4Points(int32_t) {
         AddSolid3(p1.x, p1.y, p3.x, p3.y, p4.x, p4.y);
     } else {
         TJwwEntSld4& e = Append(kEntSld4, m_.EntSld4, m_.EntSld4N);
-        e.Color = m_.w_SlCol;
+        e.Color = s_.w_SlCol;
         e.x1 = p1.x;
         e.y1 = p1.y;
         e.x2 = p2.x;
@@ -175,7 +175,7 @@ void TJwwReader::Solid4Points(int32_t) {
 template <typename T>
 T& TJwwReader::AddRound(int32_t kind, TJwwArray<T>& items, int32_t& count) {
     T& e = Append(kind, items, count);
-    e.Color = m_.w_SlCol;
+    e.Color = s_.w_SlCol;
     e.cx = N(1);
     e.cy = N(2);
     e.cr = N(3);
@@ -206,14 +206,14 @@ void TJwwReader::SolidD(int32_t kind) {
 // a pending dimension. A keyword in field 0 reads as 0 like any other text.
 // A second line after "msg" ends the dimension: both are ordinary lines.
 void TJwwReader::Coordinates(int32_t) {
-    if (m_.w_DimLineFl) {
+    if (s_.w_DimLineFl) {
         KeepDimLine();
-        m_.w_DimFl = false;
+        s_.w_DimFl = false;
     }
-    if (m_.w_DimFl) {
-        m_.w_DimLineFl = true;
-        TJwwEntLine& line = m_.EntSunLine;
-        m_.SetEntAttr(line.att);
+    if (s_.w_DimFl) {
+        s_.w_DimLineFl = true;
+        TJwwEntLine& line = s_.EntSunLine;
+        line.att = EntAttr();
         line.CrvNo = 0;
         line.x1 = N(0);
         line.y1 = N(1);
@@ -221,12 +221,12 @@ void TJwwReader::Coordinates(int32_t) {
         line.y2 = N(3);
     } else {
         TJwwEntLine& line = Append(kEntLine, m_.EntLine, m_.EntLineN);
-        line.CrvNo = m_.w_CrvFl ? m_.w_CrvNo : 0;
+        line.CrvNo = s_.w_CrvFl ? s_.w_CrvNo : 0;
         line.x1 = N(0);
         line.y1 = N(1);
         line.x2 = N(2);
         line.y2 = N(3);
     }
-    m_.w_Attr = 0;
-    m_.w_IPNo = 0;
+    s_.w_Attr = 0;
+    s_.w_IPNo = 0;
 }

@@ -1,67 +1,45 @@
 // Selection reader: reading the file a slice at a time, choosing its encoding by
 // the byte-order mark, and handing each line to the interpreter.
 #include <array>
-#include <span>
+#include <string>
 #include <utility>
 
-#include "JwwGaibu.h"
 #include "MyFunc.h"
 #include "platform/os.h"
 #include "reader.h"
 #include "reader_lines.h"
 #include "words/allowances.h"
 
-namespace {
-// Reads every line that `read` supplies into m. False when reading failed
-// midway: the lines taken until then are undone, so a file that cannot be
-// read leaves the model as it would be had the file been missing.
-bool ReadLines(TJGdata& m, TJwwByteReader read) {
+bool TJwwReader::Read(TJwwByteReader read) {
     TJwwLineSource lines(std::move(read));
     if (lines.Failed()) return false;
-    const std::array<int32_t, 356> rgb = m.RGB;  // the only field DataInit keeps
-    m.MojiCode = lines.Encoding() == platform::TextEncoding::Utf8Bom;
-    TJwwFields fields;
-    TJwwReader reader(m, fields);
+    const std::array<int32_t, 356> rgb = m_.RGB;  // the only field Clear keeps
+    m_.MojiCode = lines.Encoding() == platform::TextEncoding::Utf8Bom;
     bool taken = false;
     TJwwLine line;
     while (lines.Next(line)) {
         if (line.narrow) {
-            fields.Split(line.bytes, words::kReadableAfterLine);
+            f_.Split(line.bytes, words::kReadableAfterLine);
         } else {
-            fields.Split(line.units);
+            f_.Split(line.units);
         }
-        reader.Dispatch();
+        Dispatch();
         taken = true;
     }
     if (!lines.Failed()) {
-        reader.EndOfFile();
+        EndOfFile();
         return true;
     }
     if (taken) {
-        m.DataInit();
-        m.RGB = rgb;
+        m_.Clear();
+        m_.RGB = rgb;
     }
-    m.MojiCode = false;
+    m_.MojiCode = false;
     return false;
 }
-}  // namespace
 
-bool TJGdata::OpenTempFile(const std::u16string& fn) {
-    MojiCode = false;
-    // No separate look for the file first: the open itself tells whether it
-    // is there, with no moment between the two for it to come or go.
-    platform::FileReader file(fn);
-    if (!file.IsOpen()) return false;
-    return ReadLines(*this, [&file](std::span<char> into) { return file.Read(into); });
-}
-
-void TJGdata::ReadTempBytes(std::string_view bytes) {
-    ReadLines(*this, TJwwMemoryReader(bytes));
-}
-
-void TJGdata::ReadTempLine(std::u16string_view s) {
+void TJwwReader::ReadTempLine(std::u16string_view s) {
     std::u16string line(s);
-    TJwwFields fields;
-    fields.Split(line);
-    TJwwReader(*this, fields).Dispatch();
+    f_.Split(line);
+    Dispatch();
 }

@@ -66,18 +66,13 @@ std::u16string JoinName(std::u16string_view first, const TJwwFields& f) {
     }
     return name;
 }
-
-bool InTable(int32_t v) {
-    return v >= 0 && v <= 15;
-}
 }  // namespace
 
+// The layer group and layer in force are single hexadecimal digits (LGrp, Lay).
 void TJwwReader::LGrpName(int32_t) {
-    if (!InTable(m_.w_LGrp)) return;
-    m_.LGrpName[static_cast<size_t>(m_.w_LGrp)] = JoinName(After(3), f_);
+    m_.LGrpName[static_cast<size_t>(s_.w_LGrp)] = JoinName(After(3), f_);
 }
 
 void TJwwReader::LayName(int32_t) {
-    if (!InTable(m_.w_LGrp) || !InTable(m_.w_Lay)) return;
-    m_.LayName[static_cast<size_t>(m_.w_LGrp * 16 + m_.w_Lay)] = JoinName(After(3), f_);
+    m_.LayName[static_cast<size_t>(s_.w_LGrp * 16 + s_.w_Lay)] = JoinName(After(3), f_);
 }

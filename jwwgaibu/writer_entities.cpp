@@ -1,35 +1,35 @@
 // Entity commands: each tests its geometry first and queues nothing for a
 // degenerate element; values are separated by one blank.
-#include "JwwGaibu.h"
 #include "MyFunc.h"
 #include "entity_rules.h"
+#include "writer.h"
 
 using namespace jww;
 
-void TJGdata::S_Line(double x1, double y1, double x2, double y2) {
+void TJwwCommandWriter::S_Line(double x1, double y1, double x2, double y2) {
     if (Coincide(x1, y1, x2, y2)) return;
     SendValues("", {x1, y1, x2, y2});
 }
 
-void TJGdata::S_PLineStart() {
+void TJwwCommandWriter::S_PLineStart() {
     SendValues("pl", {});
 }
-void TJGdata::S_PLineEnd() {
+void TJwwCommandWriter::S_PLineEnd() {
     SendValues("#", {});
 }
 
-void TJGdata::S_PLineReset() {
+void TJwwCommandWriter::S_PLineReset() {
     t_PLineN = 0;
     t_PLine.clear();
 }
 
-void TJGdata::S_PLineSet(double px1, double py1, double px2, double py2) {
+void TJwwCommandWriter::S_PLineSet(double px1, double py1, double px2, double py2) {
     ++t_PLineN;
     t_PLine.resize(static_cast<size_t>(t_PLineN));
     t_PLine.back() = TJwwPLine{px1, py1, px2, py2};
 }
 
-void TJGdata::S_PLine() {
+void TJwwCommandWriter::S_PLine() {
     if (t_PLineN <= 0) return;
     if (t_PLineN == 1) {
         const TJwwPLine& s = t_PLine[0];
@@ -44,38 +44,41 @@ void TJGdata::S_PLine() {
     S_PLineEnd();
 }
 
-void TJGdata::S_Ten(double x, double y) {
+void TJwwCommandWriter::S_Ten(double x, double y) {
     SendValues("pt ", {x, y});
 }
 
-void TJGdata::S_Mark(double x, double y, double bai, double ang, int cod) {
+void TJwwCommandWriter::S_Mark(double x, double y, double bai, double ang, int cod) {
     cod = NormalisedMarkCode(cod);
     bai = NormalisedMarkScale(bai);
     SendValuesThenInt("pt ", {x, y, bai, ang}, cod);
 }
 
-void TJGdata::S_Circle(double x, double y, double r) {
+void TJwwCommandWriter::S_Circle(double x, double y, double r) {
     if (!HasRadius(r)) return;
     SendValues("ci ", {x, y, r});
 }
 
-void TJGdata::S_Arc(double x, double y, double r, double sa, double ea, double h, double ka) {
+void TJwwCommandWriter::S_Arc(double x, double y, double r, double sa, double ea, double h,
+                              double ka) {
     if (!HasRadius(r) || IsZeroValue(h)) return;
     SendValues("ci ", {x, y, r, sa, ea, h, ka});
 }
 
-void TJGdata::S_Text(int no, double x1, double y1, double x2, double y2, const std::u16string& m) {
+void TJwwCommandWriter::S_Text(int no, double x1, double y1, double x2, double y2,
+                               const std::u16string& m) {
     if ((x2 == 0 && y2 == 0) || IsBlankText(m)) return;
     SendValuesThenText(TextKeyword(no), {x1, y1, x2, y2}, m);
 }
 
-void TJGdata::S_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, double ty1,
-                    double tx2, double ty2, const std::u16string& m) {
+void TJwwCommandWriter::S_Dim(double lx1, double ly1, double lx2, double ly2, double tx1,
+                              double ty1, double tx2, double ty2, const std::u16string& m) {
     S_DimOfKind(kDimTextNo, lx1, ly1, lx2, ly2, tx1, ty1, tx2, ty2, m);
 }
 
-void TJGdata::S_DimOfKind(int no, double lx1, double ly1, double lx2, double ly2, double tx1,
-                          double ty1, double tx2, double ty2, const std::u16string& m) {
+void TJwwCommandWriter::S_DimOfKind(int no, double lx1, double ly1, double lx2, double ly2,
+                                    double tx1, double ty1, double tx2, double ty2,
+                                    const std::u16string& m) {
     if (Coincide(lx1, ly1, lx2, ly2) || (tx2 == 0 && ty2 == 0)) return;
     const std::u16string figure = DimFigure(lx1, ly1, lx2, ly2, m);
     SendValues("msg", {});
@@ -83,18 +86,18 @@ void TJGdata::S_DimOfKind(int no, double lx1, double ly1, double lx2, double ly2
     SendValuesThenText(TextKeyword(no), {tx1, ty1, tx2, ty2}, figure);
 }
 
-void TJGdata::S_Solid2(double x1, double y1, double x2, double y2) {
+void TJwwCommandWriter::S_Solid2(double x1, double y1, double x2, double y2) {
     if (Coincide(x1, y1, x2, y2)) return;
     SendValues("sl ", {x1, y1, x2, y2});
 }
 
-void TJGdata::S_Solid3(double x1, double y1, double x2, double y2, double x3, double y3) {
+void TJwwCommandWriter::S_Solid3(double x1, double y1, double x2, double y2, double x3, double y3) {
     if (!ThreePointSolidValid(x1, y1, x2, y2, x3, y3)) return;
     SendValues("sl ", {x1, y1, x2, y2, x3, y3});
 }
 
-void TJGdata::S_Solid4(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
-                       double y4) {
+void TJwwCommandWriter::S_Solid4(double x1, double y1, double x2, double y2, double x3, double y3,
+                                 double x4, double y4) {
     const auto three = [&](double ax, double ay, double bx, double by, double cx, double cy) {
         S_Solid3(ax, ay, bx, by, cx, cy);
     };
@@ -102,26 +105,26 @@ void TJGdata::S_Solid4(double x1, double y1, double x2, double y2, double x3, do
     SendValues("sl ", {x1, y1, x2, y2, x3, y3, x4, y4});
 }
 
-void TJGdata::S_SolidC(double x, double y, double r, double h, double ka, double sa, double da,
-                       int cod) {
+void TJwwCommandWriter::S_SolidC(double x, double y, double r, double h, double ka, double sa,
+                                 double da, int cod) {
     if (!SolidCValid(r, h, cod)) return;
     SendValuesThenInt("sc ", {x, y, r, h, ka, sa, da}, cod);
 }
 
-void TJGdata::S_SolidD(double x, double y, double r, double h, double ka, double sa, double da,
-                       int cod) {
+void TJwwCommandWriter::S_SolidD(double x, double y, double r, double h, double ka, double sa,
+                                 double da, int cod) {
     if (!SolidDValid(r, h, cod)) return;
     SendValuesThenInt("se ", {x, y, r, h, ka, sa, da}, cod);
 }
 
-void TJGdata::S_SolidO(double x, double y, double r, double h, double ka, double sa, double da,
-                       double ri) {
+void TJwwCommandWriter::S_SolidO(double x, double y, double r, double h, double ka, double sa,
+                                 double da, double ri) {
     if (!RingSolidValid(r, h, ri)) return;
     SendValues("so ", {x, y, r, h, ka, sa, da, ri});
 }
 
-void TJGdata::S_SolidG(double x, double y, double r, double h, double ka, double sa, double da,
-                       double ri) {
+void TJwwCommandWriter::S_SolidG(double x, double y, double r, double h, double ka, double sa,
+                                 double da, double ri) {
     if (!RingSolidValid(r, h, ri)) return;
     SendValues("sg ", {x, y, r, h, ka, sa, da, ri});
 }

@@ -1,15 +1,16 @@
 // The command queue and the exchange file writer: every command line is
 // written straight into the queue (SendBytes and the senders of keywords,
 // values and texts over it; SendMem for a line given as UTF-16), and
-// SaveTempFile writes the whole queue in one go.
+// SaveTempFile writes the whole queue in one go. Also the writer's life
+// cycle: S_Init, StopJwwGaibu and the reset and release of TJGdata.
 #include <algorithm>
 #include <charconv>
 #include <cstring>
 
-#include "JwwGaibu.h"
 #include "MyFunc.h"
 #include "platform/os.h"
 #include "words/word_scan.h"
+#include "writer.h"
 
 namespace {
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
@@ -44,27 +45,27 @@ bool EmitCommandFile(const TJwwLineQueue& queue, size_t n, bool utf8, Sink sink)
 }
 }  // namespace
 
-void TJGdata::SendMem(const std::u16string& s) {
+void TJwwCommandWriter::SendMem(const std::u16string& s) {
     SendText("", s);
 }
 
-void TJGdata::SendText(TJwwKeyword keyword, std::u16string_view text) {
+void TJwwCommandWriter::SendText(TJwwKeyword keyword, std::u16string_view text) {
     SendBytes(keyword.size() + TextRoom(text.size()),
               [&](char* at) { return WriteWithoutControls(keyword.WriteTo(at), text); });
 }
 
-void TJGdata::SendValues(TJwwKeyword keyword, std::initializer_list<double> values) {
+void TJwwCommandWriter::SendValues(TJwwKeyword keyword, std::initializer_list<double> values) {
     SendBytes(keyword.size() + ValuesRoom(values.size()),
               [&](char* at) { return WriteValues(keyword.WriteTo(at), values); });
 }
 
-void TJGdata::SendInt(TJwwKeyword keyword, int32_t value) {
+void TJwwCommandWriter::SendInt(TJwwKeyword keyword, int32_t value) {
     SendBytes(keyword.size() + kIntRoom,
               [&](char* at) { return WriteInt(keyword.WriteTo(at), value); });
 }
 
-void TJGdata::SendValuesThenInt(TJwwKeyword keyword, std::initializer_list<double> values,
-                                int32_t last) {
+void TJwwCommandWriter::SendValuesThenInt(TJwwKeyword keyword, std::initializer_list<double> values,
+                                          int32_t last) {
     SendBytes(keyword.size() + ValuesRoom(values.size()) + 1 + kIntRoom, [&](char* at) {
         char* p = WriteValues(keyword.WriteTo(at), values);
         *p++ = ' ';
@@ -72,8 +73,9 @@ void TJGdata::SendValuesThenInt(TJwwKeyword keyword, std::initializer_list<doubl
     });
 }
 
-void TJGdata::SendValuesThenText(std::u16string_view keyword, std::initializer_list<double> values,
-                                 std::u16string_view text) {
+void TJwwCommandWriter::SendValuesThenText(std::u16string_view keyword,
+                                           std::initializer_list<double> values,
+                                           std::u16string_view text) {
     SendBytes(TextRoom(keyword.size()) + 1 + ValuesRoom(values.size()) + 2 + TextRoom(text.size()),
               [&](char* at) {
                   char* p = WriteWithoutControls(at, keyword);
@@ -84,7 +86,7 @@ void TJGdata::SendValuesThenText(std::u16string_view keyword, std::initializer_l
               });
 }
 
-void TJGdata::SendHex(TJwwKeyword keyword, int32_t value) {
+void TJwwCommandWriter::SendHex(TJwwKeyword keyword, int32_t value) {
     SendBytes(keyword.size() + kHexRoom, [&](char* at) {
         char* const digits = keyword.WriteTo(at);
         char* const end =
@@ -94,19 +96,39 @@ void TJGdata::SendHex(TJwwKeyword keyword, int32_t value) {
     });
 }
 
-// From here on the attribute state records what the host has been told; the
-// one-shot fields (w_IPNo, w_Attr) and the polyline and dimension state stay.
-void TJGdata::S_Init() {
-    ResetAttributeState();
+void TJwwCommandWriter::S_Init() {
+    sent_ = TJwwSentState{};
+    append_ = TJwwAttributes{};
 }
 
-void TJGdata::S_Comment(const std::u16string& s) {
+void TJwwCommandWriter::StopJwwGaibu() {
+    t_Mem.clear();
+    t_MemN = 0;
+    sent_ = TJwwSentState{};
+}
+
+void TJwwCommandWriter::ClearWriter() {
+    StopJwwGaibu();
+    TJwwArray<TJwwPLine>().swap(t_PLine);
+    t_PLineN = 0;
+    append_ = TJwwAttributes{};
+    w_Attr = 0;
+    aCol = 0;
+    aSCol = 0;
+}
+
+void TJwwCommandWriter::ReleaseWriter() {
+    t_Mem.clear();
+    TJwwArray<TJwwPLine>().swap(t_PLine);
+}
+
+void TJwwCommandWriter::S_Comment(const std::u16string& s) {
     SendMem(u"h#" + s);
 }
 
-std::string TJGdata::CommandFileBytes() const {
+std::string TJwwCommandWriter::CommandFileBytes() const {
     std::string bytes;
-    EmitCommandFile(t_Mem, static_cast<size_t>(std::max(t_MemN, 0)), MojiCode,
+    EmitCommandFile(t_Mem, static_cast<size_t>(std::max(t_MemN, 0)), m_.MojiCode,
                     [&](std::string_view piece) {
                         bytes += piece;
                         return true;
@@ -114,11 +136,11 @@ std::string TJGdata::CommandFileBytes() const {
     return bytes;
 }
 
-bool TJGdata::SaveTempFile(const std::u16string& fn) {
+bool TJwwCommandWriter::SaveTempFile(const std::u16string& fn) {
     // Written straight from the queue and replaced atomically; on any failure no
     // file of that name is left for the host.
     platform::AtomicFileWriter file(fn);
-    return EmitCommandFile(t_Mem, static_cast<size_t>(std::max(t_MemN, 0)), MojiCode,
+    return EmitCommandFile(t_Mem, static_cast<size_t>(std::max(t_MemN, 0)), m_.MojiCode,
                            [&](std::string_view piece) { return file.Write(piece); }) &&
            file.Commit();
 }

@@ -7,21 +7,80 @@
 
 namespace {
 
+// What the A_ attribute routines are given, normalised, is what the entities
+// appended after them take.
 TEST(AppendAttributes, Normalisation) {
-    WriterProbe jg;
+    TestWriter jg;
     jg.A_Col(12, 1);
-    EXPECT_EQ(jg.w_Col, 103);
     EXPECT_EQ(jg.aCol, 65280);
+    jg.A_Line(0, 0, 1, 0);
+    EXPECT_EQ(jg.EntLine[0].att.Col, 103);
+    jg.A_SCol(99);
     jg.A_SCol(-5);
-    EXPECT_EQ(jg.w_SlCol, 0);
     EXPECT_EQ(jg.aSCol, 0);
+    jg.A_Solid2(0, 0, 1, 1);
+    EXPECT_EQ(jg.EntSld2[0].Color, 0);
     jg.A_SColRGB(255, 128, 0);
-    EXPECT_EQ(jg.w_SlCol, 33023);
     EXPECT_EQ(jg.aSCol, 33023);
+    jg.A_Solid2(0, 0, 1, 1);
+    EXPECT_EQ(jg.EntSld2[1].Color, 33023);
     jg.A_Attr(24);
-    EXPECT_EQ(jg.w_Attr, 16);
+    jg.A_Line(0, 0, 1, 1);
+    EXPECT_EQ(jg.EntLine[1].att.Attr, 16);
     jg.A_Attr(15);
-    EXPECT_EQ(jg.w_Attr, 15);
+    jg.A_Line(0, 0, 1, 2);
+    jg.A_Line(0, 0, 1, 3);  // the bits hold for every entity until the next A_Attr
+    EXPECT_EQ(jg.EntLine[2].att.Attr, 15);
+    EXPECT_EQ(jg.EntLine[3].att.Attr, 15);
+    TJwwEntAttr at{9, 9, 9, 9, 9, 9, 9};
+    jg.SetEntAttr(at);
+    EXPECT_EQ(at.Col, 103);
+    EXPECT_EQ(at.Attr, 15);
+    EXPECT_EQ(at.IPNo, 0);
+}
+
+// S_Init puts the append interface's attributes back at their defaults, but
+// not the attribute bits of A_Attr.
+TEST(AppendAttributes, SInitResetsAllButTheAttributeBits) {
+    TestWriter jg;
+    jg.A_LGrp(4);
+    jg.A_Col(5, 0);
+    jg.A_Attr(4);
+    jg.S_Init();
+    jg.A_Ten(0, 0);
+    jg.A_Line(0, 0, 1, 0);
+    EXPECT_EQ(jg.EntPnt[0].att.LGrp, 0);
+    EXPECT_EQ(jg.EntLine[0].att.Col, 1);
+    EXPECT_EQ(jg.EntLine[0].att.Attr, 4);
+}
+
+// The attributes of the append interface, those of a read and those last sent
+// to the host are three states: none of them moves another.
+TEST(AppendAttributes, ApartFromTheReaderAndTheWriter) {
+    TestWriter jg;
+    // A layer group or layer outside the tables, set for appending, is no
+    // concern of a read: its tables are indexed by what the file says.
+    jg.A_LGrp(99);
+    jg.A_Lay(-1);
+    jg.ReadTempBytes("ly1 5\nlgn a\nlyn b\n");
+    EXPECT_EQ(jg.LayStat[1], 5);
+    EXPECT_EQ(jg.LGrpName[0], u" a");
+    EXPECT_EQ(jg.LayName[1], u" b");
+    jg.S_Init();
+
+    jg.ReadTempBytes("lg3\nlc6\nz3\nhhp7\n");
+    jg.A_Line(0, 0, 1, 0);
+    EXPECT_EQ(jg.EntLine[0].att.LGrp, 0);
+    EXPECT_EQ(jg.EntLine[0].att.Col, 1);
+    EXPECT_EQ(jg.EntLine[0].att.Attr, 0);
+    EXPECT_EQ(jg.EntLine[0].att.IPNo, 0);
+
+    jg.S_Col(5, 0);
+    jg.A_Line(0, 0, 1, 1);
+    EXPECT_EQ(jg.EntLine[1].att.Col, 1);
+    jg.A_Col(7, 0);
+    jg.S_Col(7, 0);  // the host was told 5, whatever the append interface holds
+    EXPECT_EQ(jg.Take(), (Lines{u"lc5", u"lc7"}));
 }
 
 TEST(GetColorDisp, Table) {
@@ -32,7 +91,7 @@ TEST(GetColorDisp, Table) {
 }
 
 TEST(AppendEntities, DegenerateOnesAddNothing) {
-    WriterProbe jg;
+    TestWriter jg;
     jg.A_Circle(0, 0, 0);
     jg.A_Line(1, 1, 1, 1);
     jg.A_Text(0, 0, 0, 1, 0, u"  \u3000");
@@ -47,7 +106,7 @@ TEST(AppendEntities, DegenerateOnesAddNothing) {
 }
 
 TEST(AppendEntities, RecordsAndOrder) {
-    WriterProbe jg;
+    TestWriter jg;
     jg.A_Arc(0, 0, 1, 0, 90, 0, 0);
     EXPECT_EQ(jg.EntArc[0].he, 1.0);  // a zero flattening is stored as 1
     jg.A_Text(12, 0, 0, 1, 0, u" 12 ");
@@ -64,7 +123,7 @@ TEST(AppendEntities, RecordsAndOrder) {
 }
 
 TEST(AppendEntities, TextSizesFromTheKindInForce) {
-    WriterProbe jg;
+    TestWriter jg;
     jg.Mojisyu[3] = TJwwMojisyu{4.5, 5.5, 0.5, 7};
     jg.A_Mjs(3, 0, 0, 0, 0, 0);
     jg.A_Text(0, 0, 0, 1, 0, u"a");
@@ -81,7 +140,7 @@ TEST(AppendEntities, TextSizesFromTheKindInForce) {
 }
 
 TEST(AppendEntities, DimensionWithAnEmptyFigure) {
-    WriterProbe jg;
+    TestWriter jg;
     jg.A_Dim(0, 0, 3, 4, 1, 1, 1, 0, u"");
     ASSERT_EQ(jg.EntDimN, 1);
     EXPECT_EQ(jg.EntDim[0].txt.st, u"5");
@@ -90,7 +149,7 @@ TEST(AppendEntities, DimensionWithAnEmptyFigure) {
 }
 
 TEST(AppendEntities, GivenAttributesReplaceThoseInForce) {
-    WriterProbe jg;
+    TestWriter jg;
     TJwwEntAttr at{};
     at.LGrp = 5, at.Lay = 6, at.Col = 9, at.Attr = 4;
     jg.A_Ten(at, 1, 1);

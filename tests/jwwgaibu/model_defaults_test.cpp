@@ -1,14 +1,16 @@
-// The model's defaults, its life cycle operations and the growth rule of its arrays.
+// The defaults of the model, of a read and of the writer, their life cycle
+// operations and the growth rule of the model's arrays.
 #include <gtest/gtest.h>
 
 #include "JwwGaibu.h"
-#include "model_probe.h"
+#include "reader.h"
 #include "support/u8.h"
+#include "writer_support.h"
 
 namespace {
 
 TEST(ModelDefaults, NewObjectHoldsTheDocumentedDefaults) {
-    ModelProbe m;
+    TJGdata m;
     EXPECT_FALSE(m.MojiCode);
     EXPECT_EQ(m.Jikukaku, 0.0);
     EXPECT_TRUE(m.ZumenFile.empty());
@@ -47,20 +49,41 @@ TEST(ModelDefaults, NewObjectHoldsTheDocumentedDefaults) {
     for (int n : counts) EXPECT_EQ(n, 0);
     EXPECT_TRUE(m.EntNo.empty());
     EXPECT_TRUE(m.t_Mem.empty());
+}
 
-    EXPECT_EQ(m.EntSunLine.att.Col, 1);
-    EXPECT_EQ(m.EntSunLine.att.Ltp, 1);
-    EXPECT_EQ(m.EntSunLine.x1, 0.0);
-    EXPECT_EQ(m.EntSunLine.y1, 0.0);
-    EXPECT_EQ(m.EntSunLine.x2, 1.0);
-    EXPECT_EQ(m.EntSunLine.y2, 0.0);
+// A read starts from the attributes of a new drawing, with no first value
+// taken yet and the line a figure after a bare "msg" takes.
+TEST(ModelDefaults, AReadStartsFromTheDefaults) {
+    TJGdata m;
+    const TJwwReader reader(m);
+    const TJwwReadState& s = reader.State();
+    EXPECT_EQ(s.w_Font, u"<ＭＳ ゴシック>") << U8(s.w_Font);
+    EXPECT_TRUE(s.w_FlgLGrp && s.w_FlgLay && s.w_FlgCol && s.w_FlgLtp && s.w_FlgWid && s.w_FlgMjs);
+    EXPECT_EQ(s.w_PtCol, 1);
+    EXPECT_EQ(s.w_SlCol, 0);
+    EXPECT_EQ(s.w_Mjs, 1);
+    EXPECT_EQ(s.w_Attr, 0);
+    EXPECT_EQ(s.w_IPNo, 0);
+    EXPECT_FALSE(s.w_CrvFl || s.w_DimFl || s.w_DimLineFl);
+    EXPECT_EQ(s.EntSunLine.att.Col, 1);
+    EXPECT_EQ(s.EntSunLine.att.Ltp, 1);
+    EXPECT_EQ(s.EntSunLine.x1, 0.0);
+    EXPECT_EQ(s.EntSunLine.y1, 0.0);
+    EXPECT_EQ(s.EntSunLine.x2, 1.0);
+    EXPECT_EQ(s.EntSunLine.y2, 0.0);
+}
 
-    EXPECT_EQ(m.w_Font, u"<ＭＳ ゴシック>") << U8(m.w_Font);
-    EXPECT_TRUE(m.w_FlgLGrp && m.w_FlgLay && m.w_FlgCol && m.w_FlgLtp && m.w_FlgWid && m.w_FlgMjs &&
-                m.w_FlgMbs && m.w_FlgFont && m.w_FlgPCol && m.w_FlgSCol);
-    EXPECT_EQ(m.w_PtCol, 1);
-    EXPECT_EQ(m.w_SlCol, 0);
-    EXPECT_EQ(m.w_Mjs, 1);
+// A new writer has told the host nothing: each attribute goes out the first
+// time, even at the value the host starts with.
+TEST(ModelDefaults, NewWriterSendsEveryAttributeOnce) {
+    TestWriter jg;
+    jg.WidF = true;
+    for (int pass = 0; pass < 2; ++pass) {
+        jg.S_SColRGB(0, 0, 0), jg.S_LGrp(0), jg.S_Lay(0), jg.S_Col(1, 0), jg.S_Ltp(1, 0);
+        jg.S_Wid(0), jg.S_Mjs(1, 2, 2, 0, 1, 0), jg.S_Mbs(0), jg.S_Font(u""), jg.S_PCol(1, 0);
+    }
+    EXPECT_EQ(jg.Take(), (Lines{u"lc10 0", u"lg0", u"ly0", u"lc1", u"lt1", u"lw0", u"cn1", u"cc0",
+                                u"cn\"$<ＭＳ ゴシック>", u"pn1"}));
 }
 
 TEST(ModelDefaults, SetEntAttrOnNewObject) {
@@ -119,14 +142,15 @@ TEST(ModelGrowth, StopJwwGaibuDropsTheQueue) {
 }
 
 TEST(ModelGrowth, DataInitResetsAFilledModelButKeepsRgb) {
-    ModelProbe m;
+    TestWriter m;
     m.RGB[5] = 77;
     m.ZumenXsize = 5;
     m.LayName[3] = std::u16string(u"x");
     m.SetEntNo(kEntLine, 0);
     GrowByStep(m.EntLine, m.EntLineN).x1 = 4;
-    m.w_Col = 9;
-    m.w_FlgCol = false;
+    m.S_Col(9, 0);
+    m.A_Col(9, 0);
+    m.A_Attr(4);
     m.DataInit();
     EXPECT_EQ(m.RGB[5], 77);
     EXPECT_EQ(m.ZumenXsize, 1189.0);
@@ -134,8 +158,14 @@ TEST(ModelGrowth, DataInitResetsAFilledModelButKeepsRgb) {
     EXPECT_EQ(m.EntN, 0);
     EXPECT_EQ(m.EntLineN, 0);
     EXPECT_TRUE(m.EntLine.empty());
-    EXPECT_EQ(m.w_Col, 1);
-    EXPECT_TRUE(m.w_FlgCol);
+    EXPECT_EQ(m.t_MemN, 0);
+    // The writer is as new: colour 9 must be sent again, and an appended
+    // entity takes the default attributes.
+    m.S_Col(9, 0);
+    EXPECT_EQ(m.Queue(), Lines{u"lc9"});
+    m.A_Line(0, 0, 1, 0);
+    EXPECT_EQ(m.EntLine[0].att.Col, 1);
+    EXPECT_EQ(m.EntLine[0].att.Attr, 0);
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ std::string Text(const TJwwEntText& e) {
     return o.str();
 }
 
-std::string Entity(const TJGdata& m, const TJwwEntNo& en) {
+std::string Entity(const TJwwModel& m, const TJwwEntNo& en) {
     const auto i = static_cast<size_t>(en.no);
     std::ostringstream o;
     switch (en.yn) {
@@ -123,7 +123,7 @@ std::string Entity(const TJGdata& m, const TJwwEntNo& en) {
 }
 }  // namespace
 
-std::string DumpModel(const TJGdata& m) {
+std::string DumpModel(const TJwwModel& m) {
     std::ostringstream o;
     o << "MojiCode " << m.MojiCode << "\n";
     o << "Jikukaku " << F(m.Jikukaku) << "\n";
@@ -167,6 +167,9 @@ std::string DumpModel(const TJGdata& m) {
         const auto& en = m.EntNo[static_cast<size_t>(i)];
         o << i << " [" << en.yn << "," << en.no << "] " << Entity(m, en) << "\n";
     }
-    o << "SunLine " << Line(m.EntSunLine) << "\n";
     return o.str();
+}
+
+std::string DumpRead(const TJwwModel& m, const TJwwReader& reader) {
+    return DumpModel(m) + "SunLine " + Line(reader.State().EntSunLine) + "\n";
 }

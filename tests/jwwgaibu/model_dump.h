@@ -4,8 +4,11 @@
 
 #include <string>
 
-#include "JwwGaibu.h"
+#include "model.h"
+#include "reader.h"
 
 // The model's header, tables, first values and every entity in EntNo order.
 // Only table entries that differ from their defaults are listed.
-std::string DumpModel(const TJGdata& m);
+std::string DumpModel(const TJwwModel& m);
+// The same, then the dimension line the reader that read the model held last.
+std::string DumpRead(const TJwwModel& m, const TJwwReader& reader);

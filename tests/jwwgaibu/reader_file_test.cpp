@@ -8,8 +8,9 @@
 
 #include "JwwGaibu.h"
 #include "model_dump.h"
-#include "model_probe.h"
 #include "platform/os.h"
+#include "reader.h"
+#include "reader_support.h"
 #include "support/golden_file.h"
 #include "support/selection_generator.h"
 #include "support/u8.h"
@@ -37,7 +38,15 @@ TEST(ReaderFile, ThreeEncodingsGiveTheGoldenModel) {
         EXPECT_TRUE(m.OpenTempFile(DataPath(c.file)));
         EXPECT_EQ(m.MojiCode, c.utf8);
         m.MojiCode = false;
-        golden::ExpectGolden(DumpModel(m), golden::TestData("selection_basic.model"));
+        // The same bytes through a reader kept after the read, which can
+        // still say which dimension line it held last.
+        const std::string bytes = golden::ReadBytes(golden::TestData(c.file)).value_or("");
+        TJGdata read;
+        TJwwReader reader(read);
+        ASSERT_TRUE(reader.Read(TJwwMemoryReader(bytes)));
+        read.MojiCode = false;
+        EXPECT_EQ(DumpModel(m), DumpModel(read));
+        golden::ExpectGolden(DumpRead(read, reader), golden::TestData("selection_basic.model"));
     }
 }
 
@@ -50,7 +59,39 @@ TEST(ReaderFile, BigEndianUtf16GivesTheSameModel) {
     m.MojiCode = true;
     m.ReadTempBytes(bytes);
     EXPECT_FALSE(m.MojiCode);
-    golden::ExpectGolden(DumpModel(m), golden::TestData("selection_basic.model"));
+    TJGdata read;
+    TJwwReader reader(read);
+    ASSERT_TRUE(reader.Read(TJwwMemoryReader(bytes)));
+    EXPECT_EQ(DumpModel(m), DumpModel(read));
+    golden::ExpectGolden(DumpRead(read, reader), golden::TestData("selection_basic.model"));
+}
+
+// Lines handed to one reader one at a time make the read of the file they
+// form: what a line sets holds for the lines after it.
+TEST(ReaderFile, LineByLineReadsAsTheFile) {
+    const std::u16string lines[] = {
+        u"lg3", u"lc5", u"z3",  u"hhp7",     u" 0 0 1 1",       u"pl",  u" 1 1 2 2", u" 2 2 3 3",
+        u"#",   u"lc6", u"msg", u" 0 0 3 4", u"cs 1 1 1 0 \"5", u"msg", u" 0 0 9 9", u"ci 0 0 1",
+    };
+    TJGdata byLine;
+    TJwwReader reader(byLine);
+    std::u16string text;
+    for (const std::u16string& line : lines) {
+        reader.ReadTempLine(line);
+        text += line + u"\n";
+    }
+    reader.EndOfFile();
+    ASSERT_EQ(byLine.EntN, 6);
+    EXPECT_EQ(byLine.EntLine[0].att.LGrp, 3);
+    EXPECT_EQ(byLine.EntLine[0].att.Col, 5);
+    EXPECT_EQ(byLine.EntLine[0].att.Attr, 4);
+    EXPECT_EQ(byLine.EntLine[0].att.IPNo, 7);
+    EXPECT_EQ(byLine.EntLine[2].CrvNo, 1);
+    EXPECT_EQ(byLine.EntDimN, 1);
+    EXPECT_EQ(byLine.EntLine[3].x2, 9);  // the line no figure claimed, kept
+    auto file = ReadSelection(text);
+    file->MojiCode = false;
+    EXPECT_EQ(DumpRead(byLine, reader), DumpRead(*file, file->reader));
 }
 
 // The points a reader of the golden file would check first, spelled out.

@@ -107,10 +107,10 @@ TEST(ReaderAttributes, LayerGroupsAndLayers) {
     EXPECT_EQ(m->LayStat[2 * 16 + 10], 1);
     EXPECT_EQ(m->LayStat[10 * 16 + 15], 3);
     // A character that is not a hexadecimal digit, or none, gives 0.
-    EXPECT_EQ(m->w_LGrp, 0);
-    EXPECT_EQ(m->w_Lay, 0);
-    EXPECT_FALSE(m->w_FlgLGrp);
-    EXPECT_FALSE(m->w_FlgLay);
+    EXPECT_EQ(m->State().w_LGrp, 0);
+    EXPECT_EQ(m->State().w_Lay, 0);
+    EXPECT_FALSE(m->State().w_FlgLGrp);
+    EXPECT_FALSE(m->State().w_FlgLay);
 }
 
 TEST(ReaderAttributes, ColourTypeWidthAndTheirFirstValues) {
@@ -119,16 +119,16 @@ TEST(ReaderAttributes, ColourTypeWidthAndTheirFirstValues) {
     EXPECT_EQ(m->CurLtp, 2);
     EXPECT_EQ(m->CurWid, 4);
     EXPECT_TRUE(m->WidF);
-    EXPECT_EQ(m->w_Col, 10);
-    EXPECT_EQ(m->w_SlCol, 255);
-    EXPECT_EQ(m->w_Ltp, 9);
-    EXPECT_EQ(m->w_Wid, 0);
+    EXPECT_EQ(m->State().w_Col, 10);
+    EXPECT_EQ(m->State().w_SlCol, 255);
+    EXPECT_EQ(m->State().w_Ltp, 9);
+    EXPECT_EQ(m->State().w_Wid, 0);
 
     auto noWidth = ReadSelection(u"lc3\n");
     EXPECT_FALSE(noWidth->WidF);
     // Only colour 10 carries a solid colour.
     auto other = ReadSelection(u"lc9 255\n");
-    EXPECT_EQ(other->w_SlCol, 0);
+    EXPECT_EQ(other->State().w_SlCol, 0);
 }
 
 TEST(ReaderAttributes, TextKindsFontAndCc) {
@@ -145,19 +145,19 @@ TEST(ReaderAttributes, TextKindsFontAndCc) {
     EXPECT_EQ(m->CurMjsH, 3);
     EXPECT_EQ(m->CurMjsD, 0.5);
     EXPECT_EQ(m->CurMjsC, 4);
-    EXPECT_EQ(m->w_Mjs, 5);
-    EXPECT_EQ(m->w_MjsW, 9);  // the free size in force stays until the next "cn0"
+    EXPECT_EQ(m->State().w_Mjs, 5);
+    EXPECT_EQ(m->State().w_MjsW, 9);  // the free size in force stays until the next "cn0"
     // Without a quote the name ends at the first blank; the first non-empty
     // name is the file's font.
     EXPECT_EQ(m->CurFont, u"ＭＳ") << U8(m->CurFont);
-    EXPECT_EQ(m->w_Font, u"ＭＳ ゴシック") << U8(m->w_Font);
-    EXPECT_EQ(m->w_Mbs, 7);
+    EXPECT_EQ(m->State().w_Font, u"ＭＳ ゴシック") << U8(m->State().w_Font);
+    EXPECT_EQ(m->State().w_Mbs, 7);
 
     for (const char16_t* cc : {u"cc9", u"cc-1", u"cc", u"ccx"}) {
         auto bad = ReadSelection(std::u16string(u"cc3\n") + cc);
-        EXPECT_EQ(bad->w_Mbs, 0) << U8(cc);
+        EXPECT_EQ(bad->State().w_Mbs, 0) << U8(cc);
     }
-    EXPECT_EQ(ReadSelection(u"cc12")->w_Mbs, 1);  // one character only
+    EXPECT_EQ(ReadSelection(u"cc12")->State().w_Mbs, 1);  // one character only
 }
 
 TEST(ReaderAttributes, OneShotAttributesApplyToTheNextEntityOnly) {
@@ -233,7 +233,7 @@ TEST(ReaderAttributes, IndicatedPointOfTheNextEntity) {
         {u"hhp", 0},    {u"hhpx", 0},     {u"hhp4 5", 4},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(ReadSelection(c.line)->w_IPNo, c.ipno) << U8(c.line);
+        EXPECT_EQ(ReadSelection(c.line)->State().w_IPNo, c.ipno) << U8(c.line);
     }
 }
 
@@ -367,8 +367,8 @@ TEST(ReaderEntities, Dimensions) {
     EXPECT_EQ(d.txt.st, u"5");
     EXPECT_EQ(d.txt.att.Attr, 4);
     EXPECT_EQ(d.txt.att.Col, 2);  // the colour of text kind 1
-    EXPECT_FALSE(m->w_DimFl);
-    EXPECT_EQ(m->w_Attr, 0);
+    EXPECT_FALSE(m->State().w_DimFl);
+    EXPECT_EQ(m->State().w_Attr, 0);
 }
 
 // After "msg" and its line, a text of any kind is the figure and keeps its
@@ -524,13 +524,13 @@ TEST(ReaderEntities, CircularSolids) {
 TEST(ReaderEntities, BlankAndUnknownLinesChangeNothing) {
     const std::string pristine = [] {
         auto m = ReadSelection(u"");
-        return std::to_string(m->EntN) + U8(m->w_Font);
+        return std::to_string(m->EntN) + U8(m->State().w_Font);
     }();
     auto m = ReadSelection(u"\n   \n\t\nhq\nxyz 1 2\nhd\n\"\n");
     EXPECT_EQ(m->EntN, 0);
-    EXPECT_EQ(m->w_Col, 1);
-    EXPECT_TRUE(m->w_FlgCol);
-    EXPECT_EQ(std::to_string(m->EntN) + U8(m->w_Font), pristine);
+    EXPECT_EQ(m->State().w_Col, 1);
+    EXPECT_TRUE(m->State().w_FlgCol);
+    EXPECT_EQ(std::to_string(m->EntN) + U8(m->State().w_Font), pristine);
 }
 
 TEST(ReaderEntities, NumbersThatAreNotNumbersReadAsZero) {

@@ -10,7 +10,7 @@ namespace {
 // A model built through the append interface, then reset for writing.
 class Reemission : public ::testing::Test {
   protected:
-    WriterProbe jg;
+    TestWriter jg;
 };
 
 TEST_F(Reemission, EmptyModelSendsOnlyTheFinalLayer) {
@@ -147,7 +147,7 @@ TEST_F(Reemission, PolylinesRegroupedAfterEverythingElse) {
     EXPECT_EQ(jg.Take(), (Lines{u"lg0", u"ly0", u"lc1", u"lt1", u"5 5 6 6", u"pl", u"0 0 1 0",
                                 u"1 0 1 1", u"#"}));
 
-    WriterProbe single;
+    TestWriter single;
     single.A_Line(0, 0, 1, 0);
     single.EntLine[0].CrvNo = 4;
     single.S_Init();

@@ -7,7 +7,7 @@
 namespace {
 
 TEST(LayerCommands, HexadecimalAndAlwaysALayerAfterAGroup) {
-    WriterProbe jg;
+    TestWriter jg;
     jg.S_LGrp(0);
     jg.S_Lay(0);
     EXPECT_EQ(jg.Take(), (Lines{u"lg0", u"ly0"}));
@@ -20,7 +20,7 @@ TEST(LayerCommands, HexadecimalAndAlwaysALayerAfterAGroup) {
 }
 
 TEST(ColourAndLineType, MapsAndSuppression) {
-    WriterProbe jg;
+    TestWriter jg;
     jg.CurCol = 7;
     jg.CurLtp = 4;
     jg.S_Col(5, 0), jg.S_Col(5, 0), jg.S_Col(12, 1), jg.S_Col(0, 1), jg.S_Col(25, 1);
@@ -31,7 +31,7 @@ TEST(ColourAndLineType, MapsAndSuppression) {
     } ltps[] = {{9, u"lt9"},   {10, u"lt11"}, {18, u"lt19"},
                 {19, u"lt31"}, {0, u"lt4"},   {-3, u"lt4"}};
     for (const auto& c : ltps) {
-        WriterProbe fresh;
+        TestWriter fresh;
         fresh.CurLtp = 4;
         fresh.S_Ltp(c.ltp, 1);
         EXPECT_EQ(fresh.Take(), Lines{c.line}) << c.ltp;
@@ -39,11 +39,11 @@ TEST(ColourAndLineType, MapsAndSuppression) {
 }
 
 TEST(Width, OnlyWhenTheFileHadWidthsAndNormalised) {
-    WriterProbe without;
+    TestWriter without;
     without.S_Wid(50000);
     EXPECT_TRUE(without.Take().empty());
 
-    WriterProbe jg;
+    TestWriter jg;
     jg.WidF = true;
     jg.CurWid = 3;
     jg.S_Wid(50000);
@@ -54,18 +54,18 @@ TEST(Width, OnlyWhenTheFileHadWidthsAndNormalised) {
 
 TEST(CcValue, OutOfRangeBecomesZero) {
     for (int mbs : {9, -1}) {
-        WriterProbe jg;
+        TestWriter jg;
         jg.S_Mbs(mbs);
         EXPECT_EQ(jg.Take(), Lines{u"cc0"}) << mbs;
     }
-    WriterProbe jg;
+    TestWriter jg;
     jg.S_Mbs(8), jg.S_Mbs(8);
     EXPECT_EQ(jg.Take(), Lines{u"cc8"});
 }
 
 TEST(Font, EmptyMeansTheFirstFontAndFlagForcesTheFirstLine) {
-    WriterProbe jg;
-    jg.S_Font(u"<ＭＳ ゴシック>");  // equal to w_Font, but not yet sent
+    TestWriter jg;
+    jg.S_Font(u"<ＭＳ ゴシック>");  // the default, but not yet sent
     EXPECT_EQ(jg.Take(), Lines{u"cn\"$<ＭＳ ゴシック>"});
     jg.CurFont = u"ＭＳ 明朝";
     jg.S_Font(u""), jg.S_Font(u"ＭＳ 明朝"), jg.S_Font(u"<>");
@@ -75,7 +75,7 @@ TEST(Font, EmptyMeansTheFirstFontAndFlagForcesTheFirstLine) {
 }
 
 TEST(SolidColour, SwitchesTheLineColourTo10) {
-    WriterProbe jg;
+    TestWriter jg;
     jg.S_Col(3, 0);
     jg.S_SCol(255);
     jg.S_Col(10, 0);  // already 10 on the host's side
@@ -85,14 +85,15 @@ TEST(SolidColour, SwitchesTheLineColourTo10) {
     jg.S_SCol(0x1000000);
     EXPECT_EQ(jg.Take(), Lines{u"lc10 0"});
 
-    WriterProbe rgb;
+    TestWriter rgb;
     rgb.S_SColRGB(255, 0, 0), rgb.S_SColRGB(255, 0, 0), rgb.S_SColRGB(300, -1, 1);
     EXPECT_EQ(rgb.Take(), (Lines{u"lc10 255", u"lc10 65536"}));
-    EXPECT_EQ(rgb.w_SlCol, 65536);
+    rgb.S_SColRGB(0, 0, 1);  // 65536 again: the host has it
+    EXPECT_TRUE(rgb.Take().empty());
 }
 
 TEST(PointColour, MapsAndSuppresses) {
-    WriterProbe jg;
+    TestWriter jg;
     jg.S_PCol(1, 0), jg.S_PCol(1, 0), jg.S_PCol(10, 1);
     EXPECT_EQ(jg.Take(), (Lines{u"pn1", u"pn101"}));
 }
@@ -105,21 +106,21 @@ TEST(AttributeFlags, EveryCallQueuesTheSetFlags) {
         {7, {u"z1", u"z2", u"z3"}}, {24, {u"z5"}}, {8, {u"z4"}}, {0, {}}, {32 + 4, {u"z3"}},
     };
     for (const auto& c : cases) {
-        WriterProbe jg;
+        TestWriter jg;
         jg.S_Attr(c.att);
         jg.S_Attr(c.att);
         Lines twice = c.lines;
         twice.insert(twice.end(), c.lines.begin(), c.lines.end());
         EXPECT_EQ(jg.Take(), twice) << c.att;
     }
-    WriterProbe jg;
+    TestWriter jg;
     jg.S_Attr(true, false, true, true, false);
     jg.S_Attr(0, 1, 0, 1, 1);
     EXPECT_EQ(jg.Take(), (Lines{u"z1", u"z3", u"z4", u"z2", u"z5"}));
 }
 
 TEST(TextKind, NumberedKindsAndFreeSizes) {
-    WriterProbe jg;
+    TestWriter jg;
     jg.S_Mjs(3, 1, 1, 1, 1, 0);
     jg.S_Mjs(3, 9, 9, 9, 9, 0);  // same kind: sizes do not matter
     jg.S_Mjs(0, 2.5, 3.0, 0.0, 2, 0);
@@ -127,20 +128,57 @@ TEST(TextKind, NumberedKindsAndFreeSizes) {
     jg.S_Mjs(0, 2.5, 3.0, 0.5, 2, 0);
     EXPECT_EQ(jg.Take(), (Lines{u"cn3", u"cn0 2.5 3 0 2", u"cn0 2.5 3 0.5 2"}));
 
-    WriterProbe fallback;
+    TestWriter fallback;
     fallback.CurMjs = 0;
     fallback.CurMjsW = 4, fallback.CurMjsH = 5, fallback.CurMjsD = 0.25, fallback.CurMjsC = 6;
     fallback.S_Mjs(11, 1, 1, 1, 1, 0);
     EXPECT_EQ(fallback.Take(), Lines{u"cn0 4 5 0.25 6"});
-    EXPECT_EQ(fallback.w_MjsC, 6);
+    // The free size sent is the one the host has now, its colour included.
+    fallback.S_Mjs(0, 4, 5, 0.25, 6, 0);
+    EXPECT_TRUE(fallback.Take().empty());
+    fallback.S_Mjs(0, 4, 5, 0.25, 7, 0);
+    EXPECT_EQ(fallback.Take(), Lines{u"cn0 4 5 0.25 7"});
 
-    WriterProbe mapped;
+    TestWriter mapped;
     mapped.S_Mjs(0, 1, 1, 0, 12, 1);
     EXPECT_EQ(mapped.Take(), Lines{u"cn0 1 1 0 103"});
 }
 
+// What the host was told goes with the lines that told it: once a stop has
+// dropped them, or after S_Init, every attribute is sent again.
+TEST(SentState, StopAndSInitForgetWhatWasSent) {
+    const Lines four{u"lg0", u"ly0", u"lc5", u"cn\"$a"};
+    for (const bool stop : {false, true}) {
+        SCOPED_TRACE(stop);
+        TestWriter jg;
+        for (int pass = 0; pass < 2; ++pass) {
+            jg.S_LGrp(0), jg.S_Lay(0), jg.S_Col(5, 0), jg.S_Font(u"a");
+            if (pass == 0 && stop) jg.StopJwwGaibu();
+            if (pass == 0 && !stop) jg.S_Init();
+        }
+        Lines expected = four;
+        if (!stop) expected.insert(expected.end(), four.begin(), four.end());
+        EXPECT_EQ(jg.Queue(), expected);
+    }
+}
+
+// A read tells the host nothing: the writer needs no S_Init after it.
+TEST(SentState, AReadLeavesTheWriterAsItWas) {
+    const std::string file = "lg2\nly3\nlc5\nlt2\ncn4\ncc1\ncn$F\n 0 0 1 1\nch 0 0 1 0 \"x\n";
+    TestWriter read;
+    read.ReadTempBytes(file);
+    read.S_EntAll(-1, -1, -1, -1, -1, -1, -1, 0);
+    TestWriter reset;
+    reset.ReadTempBytes(file);
+    reset.S_Init();
+    reset.S_EntAll(-1, -1, -1, -1, -1, -1, -1, 0);
+    ASSERT_FALSE(read.Queue().empty());
+    EXPECT_EQ(read.Queue().front(), u"lg2");
+    EXPECT_EQ(read.Queue(), reset.Queue());
+}
+
 TEST(Area, AlwaysQueued) {
-    WriterProbe jg;
+    TestWriter jg;
     jg.AreaX2 = 841;
     jg.AreaY2 = 594.5;
     jg.S_Area();

@@ -6,7 +6,7 @@
 namespace {
 
 TEST(EntityCommands, LinesPointsCirclesArcs) {
-    WriterProbe jg;
+    TestWriter jg;
     jg.S_Line(0, 0, 0.00000000001, 0);  // coinciding points
     jg.S_Line(0, 0, 1, 0);
     jg.S_Circle(1, 2, 1e-10), jg.S_Circle(1, 2, 0), jg.S_Circle(1, 2, -1);
@@ -21,7 +21,7 @@ TEST(EntityCommands, LinesPointsCirclesArcs) {
 }
 
 TEST(EntityCommands, Texts) {
-    WriterProbe jg;
+    TestWriter jg;
     jg.S_Text(12, 0, 0, 1, 0, u"a");
     jg.S_Text(2, 0, 0, 1, 0, u"b");
     jg.S_Text(9, 0, 0, 0, 1, u"c");
@@ -33,7 +33,7 @@ TEST(EntityCommands, Texts) {
 }
 
 TEST(EntityCommands, DimensionWithAnEmptyFigureGetsTheLength) {
-    WriterProbe jg;
+    TestWriter jg;
     jg.S_Dim(0, 0, 3, 4, 1, 1, 1, 0, u"");
     jg.S_Dim(0, 0, 3, 4, 1, 1, 1, 0, u"1.5m");
     jg.S_Dim(0, 0, 0, 0, 1, 1, 1, 0, u"x");  // line of no length
@@ -58,11 +58,11 @@ TEST(EntityCommands, SolidsAndTheirDecisionList) {
         {{0, 0, 1, 0, 1, 1, 1, 1}, {u"sl 0 0 1 0 1 1"}},  // P4 = P3
     };
     for (const auto& c : solid4) {
-        WriterProbe jg;
+        TestWriter jg;
         jg.S_Solid4(c.p[0], c.p[1], c.p[2], c.p[3], c.p[4], c.p[5], c.p[6], c.p[7]);
         EXPECT_EQ(jg.Take(), c.lines) << c.p[0] << "," << c.p[2] << "," << c.p[4] << "," << c.p[6];
     }
-    WriterProbe jg;
+    TestWriter jg;
     jg.S_Solid2(0, 0, 0, 0), jg.S_Solid2(0, 0, 1, 1);
     jg.S_Solid3(0, 0, 1, 1, 1, 1);
     jg.S_SolidC(0, 0, 1, 1, 0, 0, 90, 3), jg.S_SolidC(0, 0, 1, 1, 0, 0, 90, -1);
@@ -74,7 +74,7 @@ TEST(EntityCommands, SolidsAndTheirDecisionList) {
 }
 
 TEST(EntityCommands, PolylineBuffer) {
-    WriterProbe jg;
+    TestWriter jg;
     jg.S_PLine();  // empty buffer
     jg.S_PLineSet(0, 0, 1, 0);
     jg.S_PLine();

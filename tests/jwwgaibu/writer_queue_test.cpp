@@ -24,7 +24,7 @@ class ExchangeFileTest : public ::testing::Test {
 };
 
 TEST(SendMem, GrowsInStepsOfAThousandAndKeepsLines) {
-    WriterProbe jg;
+    TestWriter jg;
     for (int i = 0; i < 1000; ++i) jg.SendMem(u"line" + IntStr(i));
     EXPECT_EQ(jg.t_MemN, 1000);
     EXPECT_EQ(jg.t_Mem.size(), 1000u);
@@ -38,7 +38,7 @@ TEST(SendMem, GrowsInStepsOfAThousandAndKeepsLines) {
 TEST(SendMem, TheCountDecidesWhatIsWritten) {
     // Lines beyond t_MemN are never read, and the next line takes the slot
     // after the count.
-    WriterProbe jg;
+    TestWriter jg;
     jg.SendMem(u"a"), jg.SendMem(u"b"), jg.SendMem(u"c");
     jg.t_MemN = 1;
     EXPECT_EQ(jg.CommandFileBytes(), "a\r\n");
@@ -56,7 +56,7 @@ TEST(SendMem, LinesTakenBackAnywhereLeaveTheRestIntact) {
     // every 64th; cuts on both sides of such an offset must keep the lines
     // before the cut exactly.
     for (int keep : {0, 1, 63, 64, 65, 127, 128, 199}) {
-        WriterProbe jg;
+        TestWriter jg;
         for (int i = 0; i < 200; ++i) jg.SendMem(u"line" + IntStr(i));
         jg.t_MemN = keep;
         jg.SendMem(u"寸法");
@@ -172,7 +172,7 @@ TEST(LineQueue, TakeBackDropsTheLinesFromItsIndexAtOnce) {
 
 TEST(SendMem, ControlCharactersCannotSplitALine) {
     // A text holding a line break would otherwise smuggle a command to the host.
-    WriterProbe jg;
+    TestWriter jg;
     jg.S_Text(0, 0, 0, 1, 1, u"abc\r\nhq\tx\x01");
     jg.S_Comment(u"note\nlg0");
     EXPECT_EQ(jg.Queue(), (Lines{u"ch 0 0 1 1 \"abchqx", u"h#notelg0"}));
@@ -191,7 +191,7 @@ TEST(SendMem, TextsWrittenInPlaceWithoutTheirControlCharacters) {
         u"5\u00B5m\u07FF\u0800\uFFFF",
     };
     for (const std::u16string& text : texts) {
-        WriterProbe jg;
+        TestWriter jg;
         jg.S_Text(0, 1.5, -2, 1, 0, text);
         std::string expected = "ch 1.5 -2 1 0 \"";
         std::u16string run;
@@ -210,14 +210,14 @@ TEST(SendMem, TextsWrittenInPlaceWithoutTheirControlCharacters) {
 }
 
 TEST(S_Comment, QueuesAlways) {
-    WriterProbe jg;
+    TestWriter jg;
     jg.S_Comment(u"abc");
     jg.S_Comment(u"");
     EXPECT_EQ(jg.Queue(), (Lines{u"h#abc", u"h#"}));
 }
 
 TEST_F(ExchangeFileTest, EmptyQueueWritesHq) {
-    WriterProbe jg;
+    TestWriter jg;
     EXPECT_TRUE(jg.SaveTempFile(path_));
     EXPECT_EQ(Written(), "hq\r\n");
     jg.MojiCode = true;
@@ -226,7 +226,7 @@ TEST_F(ExchangeFileTest, EmptyQueueWritesHq) {
 }
 
 TEST_F(ExchangeFileTest, LinesAsQueuedWithCrLfInTheFilesEncoding) {
-    WriterProbe jg;
+    TestWriter jg;
     jg.SendMem(u"hd");
     jg.SendMem(u"bz");
     jg.SendMem(u"ch 0 0 1 0 \"寸法①\"");
@@ -241,7 +241,7 @@ TEST_F(ExchangeFileTest, LinesAsQueuedWithCrLfInTheFilesEncoding) {
 }
 
 TEST_F(ExchangeFileTest, StopJwwGaibuLeavesHq) {
-    WriterProbe jg;
+    TestWriter jg;
     jg.StopJwwGaibu();
     EXPECT_EQ(jg.t_MemN, 0);
     jg.SendMem(u"hd");
@@ -253,7 +253,7 @@ TEST_F(ExchangeFileTest, StopJwwGaibuLeavesHq) {
 
 TEST_F(ExchangeFileTest, FailedWriteLeavesNoFileAtAll) {
     using platform::testing::WriteFault;
-    WriterProbe jg;
+    TestWriter jg;
     jg.SendMem(u"hd");
     for (WriteFault fault : {WriteFault::AtOpen, WriteFault::Midway, WriteFault::AtRename}) {
         ASSERT_TRUE(platform::SaveFileAtomic(path_, "what the host wrote"));
@@ -265,7 +265,7 @@ TEST_F(ExchangeFileTest, FailedWriteLeavesNoFileAtAll) {
 }
 
 TEST_F(ExchangeFileTest, TargetIsADirectoryOrInAMissingFolder) {
-    WriterProbe jg;
+    TestWriter jg;
     fs::create_directories(path_);
     EXPECT_FALSE(jg.SaveTempFile(path_));
     EXPECT_TRUE(fs::is_directory(path_));

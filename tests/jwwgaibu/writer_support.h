@@ -1,5 +1,5 @@
-// Test support for the command writer: a model whose queue and attribute state
-// the tests can read.
+// Test support for the command writer: a model whose queued lines the tests
+// can take, all of them or those queued since the last look.
 #pragma once
 
 #include <string>
@@ -7,10 +7,8 @@
 
 #include "JwwGaibu.h"
 
-class WriterProbe : public TJGdata {
+class TestWriter : public TJGdata {
   public:
-    WriterProbe() { S_Init(); }
-
     // The queued lines, oldest first.
     std::vector<std::u16string> Queue() const { return Lines(0); }
     // The lines queued since the last call.
@@ -19,17 +17,6 @@ class WriterProbe : public TJGdata {
         taken_ = t_MemN;
         return lines;
     }
-
-    using TJGdata::w_Attr;
-    using TJGdata::w_Col;
-    using TJGdata::w_FlgCol;
-    using TJGdata::w_FlgLay;
-    using TJGdata::w_Mjs;
-    using TJGdata::w_MjsC;
-    using TJGdata::w_MjsD;
-    using TJGdata::w_MjsH;
-    using TJGdata::w_MjsW;
-    using TJGdata::w_SlCol;
 
   private:
     std::vector<std::u16string> Lines(int from) const {
