@@ -141,11 +141,3 @@ void TForm1::FormClose() {
 engine::UnitOptions TForm1::UnitOptions() const {
     return {JWWset[3], JWWset[4], JWWset[5], JWWset[6]};
 }
-
-double TForm1::GetMmValue(std::u16string_view text) const {
-    return engine::GetMmValue(text);
-}
-
-std::u16string TForm1::MakeUnitText(double mm) const {
-    return engine::MakeUnitText(mm, UnitOptions());
-}

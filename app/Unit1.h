@@ -82,10 +82,6 @@ class TForm1 : public platform::ui::Form {
     void OpenDatFile();
     void SaveDatFile();
 
-    // The value engine with the current choices (JWWset 3 to 6).
-    double GetMmValue(std::u16string_view text) const;
-    std::u16string MakeUnitText(double mm) const;
-
   private:
     engine::UnitOptions UnitOptions() const;
     // Steps shared by OK and the test button: the three lists into JWWset
