@@ -49,10 +49,9 @@ bool HoldsNoLength(const TJwwEntText& text) {
     const bool lengthKind = code < kTextKinds.size() && kTextKinds[code].statesLength;
     return !lengthKind || text.st.starts_with(kHostObjectPrefix) || IsAngle(text.st);
 }
-}  // namespace
 
-std::u16string ConvertString(const std::u16string& s, const engine::UnitOptions& unit) {
-    if (IsAngle(s)) return s;
+// ConvertString of a string already known to be no angle.
+std::u16string ConvertLength(const std::u16string& s, const engine::UnitOptions& unit) {
     const double mm = engine::GetMmValue(s);
     std::u16string result = mm != 0 ? engine::MakeUnitText(mm, unit) : std::u16string();
     result = result.empty() ? s : WithMark(s, std::move(result));
@@ -61,6 +60,11 @@ std::u16string ConvertString(const std::u16string& s, const engine::UnitOptions&
         result = CopyByWidth(result, 0, kHostStringWidth, next);
     }
     return result;
+}
+}  // namespace
+
+std::u16string ConvertString(const std::u16string& s, const engine::UnitOptions& unit) {
+    return IsAngle(s) ? s : ConvertLength(s, unit);
 }
 
 std::u16string PreviewString(const std::u16string& s, const engine::UnitOptions& unit) {
@@ -75,8 +79,8 @@ namespace {
 template <typename Changed>
 void ConvertInPlace(TJGdata& JG, const ConversionChoices& choices, Changed changed) {
     const auto convert = [&](TJwwEntText& text, bool dimension, int index) {
-        if (HoldsNoLength(text)) return;
-        std::u16string after = ConvertString(text.st, choices.unit);
+        if (HoldsNoLength(text)) return;  // angles included
+        std::u16string after = ConvertLength(text.st, choices.unit);
         if (after == text.st) return;
         changed(dimension, index, text.st, after);
         text.st = std::move(after);
