@@ -31,17 +31,21 @@ bool IsDigit(char16_t c) {
     return (c >= u'0' && c <= u'9') || (c >= u'０' && c <= u'９');
 }
 
-// value with the mark of s kept where s has it: "R500" gives "R" + value,
+// Whether c is one of marks. Every mark lies above the ASCII digits, so the
+// digits that begin and end most strings are passed over at once.
+bool IsMark(char16_t c, std::u16string_view marks) {
+    return c >= u'@' && marks.find(c) != std::u16string_view::npos;
+}
+
+// Puts the mark of s around value where s has it: "R500" gives "R" + value,
 // "500R" value + "R". One mark at most; one in front wins.
-std::u16string WithMark(std::u16string_view s, std::u16string value) {
-    if (s.size() < 2) return value;
-    if (kLeadingMarks.find(s[0]) != std::u16string_view::npos && IsDigit(s[1])) {
+void KeepMark(std::u16string_view s, std::u16string& value) {
+    if (s.size() < 2) return;
+    if (IsMark(s[0], kLeadingMarks) && IsDigit(s[1])) {
         value.insert(value.begin(), s[0]);
-    } else if (kTrailingMarks.find(s.back()) != std::u16string_view::npos &&
-               IsDigit(s[s.size() - 2])) {
+    } else if (IsMark(s.back(), kTrailingMarks) && IsDigit(s[s.size() - 2])) {
         value.push_back(s.back());
     }
-    return value;
 }
 
 bool HoldsNoLength(const TJwwEntText& text) {
@@ -54,7 +58,11 @@ bool HoldsNoLength(const TJwwEntText& text) {
 std::u16string ConvertLength(const std::u16string& s, const engine::UnitOptions& unit) {
     const double mm = engine::GetMmValue(s);
     std::u16string result = mm != 0 ? engine::MakeUnitText(mm, unit) : std::u16string();
-    result = result.empty() ? s : WithMark(s, std::move(result));
+    if (result.empty()) {
+        result = s;
+    } else {
+        KeepMark(s, result);
+    }
     if (LenOf(result) == kHostStringWidth) {
         int next = 0;
         result = CopyByWidth(result, 0, kHostStringWidth, next);
@@ -70,7 +78,8 @@ std::u16string ConvertString(const std::u16string& s, const engine::UnitOptions&
 std::u16string PreviewString(const std::u16string& s, const engine::UnitOptions& unit) {
     if (IsAngle(s)) return s;
     std::u16string result = engine::MakeUnitText(engine::GetMmValue(s), unit);
-    return result.empty() ? result : WithMark(s, std::move(result));
+    if (!result.empty()) KeepMark(s, result);
+    return result;
 }
 
 namespace {
