@@ -17,12 +17,28 @@ double WriteFeet(double v, std::u16string& out) {
 
 }  // namespace
 
-// The rounding acts on the inches left after the feet, so they can read 12
-// (‹0′-12″›): the host's users know this form and their drawings hold it.
+// The whole length is rounded in inches before the feet are taken off, so a
+// rounding that reaches 12 inches carries into the feet (304.79 mm at no
+// decimals is ‹1′-0″›), and the tie of the inches is judged on the length as
+// it reads, not on what is left of its double after the feet.
 void WriteFeetDecimalInches(const OutputStyle&, double v, const Format& format,
                             std::u16string& out) {
-    v = WriteFeet(v, out);
-    out += Fixed(RoundStep(v, format), format);
+    const long double steps = RoundedSteps(v, format);  // whole 1/q inches
+    const long double stepsPerFoot = 12 * static_cast<long double>(format.scale);
+    long double feet = Trunc(steps / stepsPerFoot);
+    long double inches = steps - feet * stepsPerFoot;
+    // Only where the steps outgrow the 64-bit significand can the quotient
+    // land a foot off; the inches are kept within one foot all the same.
+    if (inches < 0) {
+        feet -= 1;
+        inches += stepsPerFoot;
+    } else if (inches >= stepsPerFoot) {
+        feet += 1;
+        inches -= stepsPerFoot;
+    }
+    AppendCount(out, RoundedToDouble(feet));
+    AppendShort(out, kFootMark);
+    out += Fixed(RoundedToDouble(inches / static_cast<long double>(format.scale)), format);
     AppendShort(out, kInchMark);
 }
 
@@ -30,7 +46,7 @@ void WriteFeetDecimalInches(const OutputStyle&, double v, const Format& format,
 // dialog's rounding mode and decimals; the fraction is reduced (4/8 is 1/2).
 void WriteFeetInchFraction(const OutputStyle& style, double v, const Format&, std::u16string& out) {
     const int n = style.fraction;
-    v = RoundedToDouble(HalfUpCount(v, static_cast<uint64_t>(n), 0) / n);
+    v = RoundedToDouble(RoundingCount(v, static_cast<uint64_t>(n), 0, kHalfUp) / n);
     v = WriteFeet(v, out);
     const long double inches = Trunc(v);
     AppendCount(out, RoundedToDouble(inches));

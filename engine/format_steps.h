@@ -15,6 +15,7 @@ namespace engine {
 
 // 0 truncate, 1 round up, 2 round half up.
 inline constexpr int kRoundingModeCount = 3;
+inline constexpr int kHalfUp = 2;
 
 // The options of one MakeUnitText call, with the scale q = 10^decimals.
 struct Format {
@@ -65,14 +66,20 @@ inline double ToUnit(double a, double m) {
     return RoundedToDouble(static_cast<long double>(a) * m);
 }
 
-// The rounding step R(v) on a non-negative value at the kept decimals.
-double RoundStep(double v, const Format& format);
+// Int(v × multiplier × 10^power + addend) for v >= 0, the addend of the
+// rounding mode (0 truncate, 1 round up, 2 half up): the whole steps of the
+// rounded value. 切り上げ and 四捨五入 judge the digits below the kept ones as
+// v reads (15 significant, as FixedStr writes it) rather than the double that
+// holds it: 1.365 is held as 1.36499... and 4.1 as 4.0999..., and a
+// draughtsperson who reads them expects 1.37 and, rounded up, 5. Where the
+// count would reach 10^15 the double decides.
+long double RoundingCount(double v, uint64_t multiplier, int power, int rounding);
 
-// Int(v × multiplier × 10^power + 0.5) for v >= 0, decided on the digits that
-// v reads as (15 significant, as FixedStr writes it) rather than on the
-// double: 1.365 is held as 1.36499..., and a draughtsperson who reads 1.365
-// expects 1.37. Where the count would reach 10^15 the double decides.
-long double HalfUpCount(double v, uint64_t multiplier, int power);
+// The rounding step's whole steps of 1/q, Int(v × q + addend), and the rounded value itself.
+inline long double RoundedSteps(double v, const Format& format) {
+    return RoundingCount(v, 1, format.decimals, format.rounding);
+}
+double RoundStep(double v, const Format& format);
 
 // Narrow characters appended to a UTF-16 text.
 inline void AppendNarrow(std::u16string& out, const char* first, const char* last) {

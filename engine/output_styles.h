@@ -20,7 +20,7 @@ enum class Family : unsigned char {
 
 struct Component {
     double divisor = 0;          // rounding units in one of this unit
-    std::u16string_view text;    // after a leading count: the unit and a blank; last: the suffix
+    std::u16string_view text;    // the unit written after its count, or the suffix of a single unit
     long double reciprocal = 0;  // 1 / divisor, for counting whole units (leading units only)
 };
 
@@ -39,29 +39,25 @@ struct OutputStyle {
 
 namespace styles {
 
-constexpr std::u16string_view UnitOf(std::u16string_view text) {
-    return text.ends_with(u' ') ? text.substr(0, text.size() - 1) : text;
-}
-
 // The list text is the unit; the multiplier is the double nearest to units per millimetre.
 constexpr OutputStyle SingleUnit(std::u16string_view item) {
     const std::u16string_view unit = item.substr(1);
     return {.item = item, .multiplier = UnitNamed(unit).PerMillimetre(), .last = {1, unit}};
 }
 
-// Rounds in roundingUnit, then writes one whole count per separator ("km ",
-// "m " ...) and the rest before suffix. Every divisor comes from the unit
-// table and must be a whole number of rounding units.
+// Rounds in roundingUnit, then writes one whole count per leading unit ("km",
+// "m" ...) and the rest before the last unit. Every divisor comes from the
+// unit table and must be a whole number of rounding units.
 constexpr OutputStyle Compound(std::u16string_view item, std::u16string_view roundingUnit,
-                               std::initializer_list<std::u16string_view> separators,
-                               std::u16string_view suffix) {
+                               std::initializer_list<std::u16string_view> leadingUnits,
+                               std::u16string_view lastUnit) {
     const Ratio unit = UnitNamed(roundingUnit);
     OutputStyle style{.item = item, .family = Family::Compound, .multiplier = unit.PerMillimetre()};
-    for (std::u16string_view separator : separators) {
-        const double divisor = WholeCount(UnitNamed(UnitOf(separator)), unit);
-        style.leading[style.leadingCount++] = {divisor, separator, 1.0L / divisor};
+    for (std::u16string_view name : leadingUnits) {
+        const double divisor = WholeCount(UnitNamed(name), unit);
+        style.leading[style.leadingCount++] = {divisor, name, 1.0L / divisor};
     }
-    style.last = {WholeCount(UnitNamed(UnitOf(suffix)), unit), suffix};
+    style.last = {WholeCount(UnitNamed(lastUnit), unit), lastUnit};
     return style;
 }
 
@@ -93,11 +89,11 @@ inline constexpr std::array<OutputStyle, kOutputStyleCount> kOutputStyles = {
     styles::SingleUnit(u"　μm"),
     styles::SingleUnit(u"　nm"),
     styles::SingleUnit(u"　pm"),
-    styles::Compound(u"　km・m・cm・mm", u"mm", {u"km ", u"m ", u"cm "}, u"mm"),
-    styles::Compound(u"　km・m・mm", u"mm", {u"km ", u"m "}, u"mm"),
-    styles::Compound(u"　m・cm・mm", u"mm", {u"m ", u"cm "}, u"mm"),
-    styles::Compound(u"　m・mm", u"mm", {u"m "}, u"mm"),
-    styles::Compound(u"　cm・mm", u"mm", {u"cm "}, u"mm"),
+    styles::Compound(u"　km・m・cm・mm", u"mm", {u"km", u"m", u"cm"}, u"mm"),
+    styles::Compound(u"　km・m・mm", u"mm", {u"km", u"m"}, u"mm"),
+    styles::Compound(u"　m・cm・mm", u"mm", {u"m", u"cm"}, u"mm"),
+    styles::Compound(u"　m・mm", u"mm", {u"m"}, u"mm"),
+    styles::Compound(u"　cm・mm", u"mm", {u"cm"}, u"mm"),
     styles::SingleUnit(u"　\u212B"),  // the angstrom sign, not U+00C5
     styles::SingleUnit(u"　Ｍ"),
     styles::SingleUnit(u"　in"),
@@ -107,7 +103,7 @@ inline constexpr std::array<OutputStyle, kOutputStyleCount> kOutputStyles = {
     styles::SingleUnit(u"　ch"),
     styles::SingleUnit(u"　fur"),
     styles::SingleUnit(u"　mi"),
-    styles::Compound(u"　ヤード・ポンド法", u"in", {u"mi ", u"fur ", u"ch ", u"rd ", u"yd ", u"ft "}, u"in"),
+    styles::Compound(u"　ヤード・ポンド法", u"in", {u"mi", u"fur", u"ch", u"rd", u"yd", u"ft"}, u"in"),
     styles::FeetDecimalInches(u"　′-″(.)"),
     styles::FeetInchFraction(u"　′-″1/1", 1),
     styles::FeetInchFraction(u"　′-″1/2", 2),
@@ -128,15 +124,15 @@ inline constexpr std::array<OutputStyle, kOutputStyleCount> kOutputStyles = {
     styles::SingleUnit(u"　町"),
     styles::SingleUnit(u"　里"),
     // 尺寸, 尺寸分 and 尺寸分厘 round in 毛 but write a coarser last unit, so
-    // its last decimal comes out half up whatever the rounding mode.
-    styles::Compound(u"　尺寸", u"毛", {u"尺 "}, u"寸"),
-    styles::Compound(u"　尺寸分", u"毛", {u"尺 ", u"寸 "}, u"分"),
-    styles::Compound(u"　尺寸分厘", u"毛", {u"尺 ", u"寸 ", u"分 "}, u"厘"),
-    styles::Compound(u"　尺寸分厘毛", u"毛", {u"尺 ", u"寸 ", u"分 ", u"厘 "}, u"毛"),
-    styles::Compound(u"　丈尺寸分厘毛", u"毛", {u"丈 ", u"尺 ", u"寸 ", u"分 ", u"厘 "}, u"毛"),
-    // The only last suffix with a trailing blank: drawings rely on ‹1間 3.9尺 ›.
-    styles::Compound(u"　里町間尺", u"尺", {u"里 ", u"町 ", u"間 "}, u"尺 "),
-    styles::Compound(u"　里町間尺寸分厘毛", u"毛", {u"里 ", u"町 ", u"間 ", u"尺 ", u"寸 ", u"分 ", u"厘 "}, u"毛"),
+    // its last decimal comes out half up whatever the rounding mode; a last
+    // unit that then reads 10 carries into the unit above.
+    styles::Compound(u"　尺寸", u"毛", {u"尺"}, u"寸"),
+    styles::Compound(u"　尺寸分", u"毛", {u"尺", u"寸"}, u"分"),
+    styles::Compound(u"　尺寸分厘", u"毛", {u"尺", u"寸", u"分"}, u"厘"),
+    styles::Compound(u"　尺寸分厘毛", u"毛", {u"尺", u"寸", u"分", u"厘"}, u"毛"),
+    styles::Compound(u"　丈尺寸分厘毛", u"毛", {u"丈", u"尺", u"寸", u"分", u"厘"}, u"毛"),
+    styles::Compound(u"　里町間尺", u"尺", {u"里", u"町", u"間"}, u"尺"),
+    styles::Compound(u"　里町間尺寸分厘毛", u"毛", {u"里", u"町", u"間", u"尺", u"寸", u"分", u"厘"}, u"毛"),
 };
 // clang-format on
 

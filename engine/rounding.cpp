@@ -1,5 +1,6 @@
-// The rounding step R(v) = Int(v × q + addend) / q in extended precision, and
-// the half-up count that both it and the inch fractions decide on the digits.
+// The rounding step: the whole steps Int(v × scale + addend) in extended
+// precision, decided on the digits the value reads as where a mode looks at
+// the dropped digits (切り上げ, 四捨五入).
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -15,18 +16,22 @@ namespace {
 // (0.29999... written as 0.3) still reaches it; rounding up adds nine tenths,
 // so a first dropped digit of 1 to 9 counts; half up adds one half.
 constexpr std::array<long double, kRoundingModeCount> kAddend = {0.001L, 0.9L, 0.5L};
-constexpr int kHalfUp = 2;
+// The same addends in tenths, for the modes that judge the dropped digits
+// themselves; truncation keeps its allowance on the double.
+constexpr std::array<uint64_t, kRoundingModeCount> kAddendTenths = {0, 9, 5};
+constexpr int kTruncate = 0;
 
 // Beyond this a count has more digits than FixedStr writes: the digits say
-// nothing about which side of the half it lies on.
+// nothing about which side of the step it lies on.
 constexpr uint64_t kCountLimit = 1'000'000'000'000'000;  // 10^15
 
 using decimal_digits::kPow10Integers;
 
-// floor(D × multiplier × 10^power + 0.5) computed exactly, where D is v >= 0
-// written to 15 significant digits as FixedStr writes them (correctly rounded
-// to 18, then half up to 15); nothing when that product is 10^15 or more.
-std::optional<uint64_t> HalfUpOnDigits(double v, uint64_t multiplier, int power) {
+// floor(D × multiplier × 10^power + tenths / 10) computed exactly, where D is
+// v >= 0 written to 15 significant digits as FixedStr writes them (correctly
+// rounded to 18, then half up to 15); nothing when that product is 10^15 or
+// more.
+std::optional<uint64_t> CountOnDigits(double v, uint64_t multiplier, int power, uint64_t tenths) {
     if (v == 0) return 0;
     const DecimalDigits wide = RoundedDigitsOf<18>(v);
     uint64_t digits = (wide.digits + 500) / 1000;  // 15 digits, or 10^15 after a carry
@@ -42,32 +47,34 @@ std::optional<uint64_t> HalfUpOnDigits(double v, uint64_t multiplier, int power)
         if (scaled >= kCountLimit) return std::nullopt;
         scaled *= 10;
     }
-    if (shift < -18) return 0;  // the product is below a quarter
+    if (shift < -18) return 0;  // the product is below a tenth
     const uint64_t divisor = kPow10Integers[static_cast<size_t>(-shift)];
-    if (scaled / divisor >= kCountLimit) return std::nullopt;
-    return (scaled + divisor / 2) / divisor;
+    const uint64_t whole = scaled / divisor;
+    if (whole >= kCountLimit) return std::nullopt;
+    // The dropped part, rest / divisor, reaches the next step when it is at
+    // least 1 - tenths / 10. Both sides stay below 10^19.
+    const uint64_t rest = scaled % divisor;
+    return whole + (10 * rest >= (10 - tenths) * divisor ? 1 : 0);
 }
 
 }  // namespace
 
-long double HalfUpCount(double v, uint64_t multiplier, int power) {
+long double RoundingCount(double v, uint64_t multiplier, int power, int rounding) {
     const long double scale = static_cast<long double>(multiplier) * Pow10(power);
-    const long double shifted = v * scale + 0.5L;
+    const long double shifted = v * scale + kAddend[static_cast<size_t>(rounding)];
     const long double count = Trunc(shifted);
+    if (rounding == kTruncate) return count;
     // v and its 15 digits differ by less than 10^-14 of v, so the digits can
-    // only decide otherwise where v × scale lies that close to a half.
+    // only decide otherwise where v × scale lies that close to a step.
     const long double margin = shifted * 1e-14L;
     if (shifted - count > margin && shifted - count < 1 - margin) return count;
-    const std::optional<uint64_t> onDigits = HalfUpOnDigits(v, multiplier, power);
+    const std::optional<uint64_t> onDigits =
+        CountOnDigits(v, multiplier, power, kAddendTenths[static_cast<size_t>(rounding)]);
     return onDigits ? static_cast<long double>(*onDigits) : count;
 }
 
 double RoundStep(double v, const Format& format) {
-    const long double q = format.scale;
-    const long double count = format.rounding == kHalfUp
-                                  ? HalfUpCount(v, 1, format.decimals)
-                                  : Trunc(v * q + kAddend[static_cast<size_t>(format.rounding)]);
-    return RoundedToDouble(count / q);
+    return RoundedToDouble(RoundedSteps(v, format) / static_cast<long double>(format.scale));
 }
 
 }  // namespace engine

@@ -33,7 +33,7 @@ TEST(KwCliValue, ConvertsEachTextWithTheOptions) {
          "1.23m\n"},
         {{"value", "--style", "m", "--decimals", "2", "--round", "2", "1,234.5mm"}, "1.23m\n"},
         {{"value", "--decimals", "1", "--round", "up", "1.22"}, "1.3mm\n"},
-        {{"value", "--decimals", "1", "--round", "1", "1.21"}, "1.2mm\n"},
+        {{"value", "--decimals", "1", "--round", "1", "1.21"}, "1.3mm\n"},
         {{"value", "--decimals", "2", "--zeros", "1200"}, "1200.00mm\n"},
         {{"value", "--style", "m・cm・mm", "--decimals", "2", "--round", "half-up", "1234.56"},
          "1m 23cm 4.56mm\n"},
@@ -82,8 +82,7 @@ TEST(KwCliValue, ReadsLinesFromStandardInputWithoutTexts) {
         EXPECT_EQ(r.status, 0) << r.err;
         EXPECT_EQ(r.out, c.expected) << c.input;
     }
-    EXPECT_EQ(RunCli({"value", "--style", "尺寸分", "--decimals", "1"}, "1000\n").out,
-              "3尺 3寸 \n");
+    EXPECT_EQ(RunCli({"value", "--style", "尺寸分", "--decimals", "1"}, "1000\n").out, "3尺 3寸\n");
 }
 
 // Every usage error is one line on the error stream naming the valid choices, and status 2.

@@ -71,7 +71,7 @@ TEST(MakeUnitText, MetricImperialAndNauticalSingleUnits) {
         {1.2999, u"mm", 1, 0, 0, u"1.3mm"},
         {1.101, u"mm", 1, 1, 0, u"1.1mm"},
         {1.22, u"mm", 1, 1, 0, u"1.3mm"},
-        {1.21, u"mm", 1, 1, 0, u"1.2mm"},
+        {1.21, u"mm", 1, 1, 0, u"1.3mm"},  // held as 1.2099..., read as 1.21
         {0.125, u"mm", 2, 2, 0, u"0.13mm"},
         {1.005, u"mm", 2, 2, 1, u"1.01mm"},  // held as 1.00499..., read as 1.005
         {0, u"mm", 2, 2, 1, u"0.00mm"},
@@ -89,27 +89,27 @@ TEST(MakeUnitText, MetricImperialAndNauticalSingleUnits) {
     ExpectWrites(cases);
 }
 
-// Compound metric styles: carries into larger units, left-out zero units, the trailing blank.
+// Compound metric styles: carries into larger units, left-out zero units, no trailing blank.
 TEST(MakeUnitText, CompoundMetric) {
     const FormatCase cases[] = {
         {1234.56, u"km・m・cm・mm", 2, 2, 0, u"1m 23cm 4.56mm"},
         {1234567.8, u"km・m・cm・mm", 1, 2, 0, u"1km 234m 56cm 7.8mm"},
         {1234567.8, u"km・m・mm", 1, 2, 0, u"1km 234m 567.8mm"},
-        {1000010, u"km・m・cm・mm", 0, 2, 0, u"1km 1cm "},
+        {1000010, u"km・m・cm・mm", 0, 2, 0, u"1km 1cm"},
         {1005, u"m・cm・mm", 0, 2, 0, u"1m 5mm"},
         {1005, u"m・mm", 2, 2, 1, u"1m 5.00mm"},
         {1005, u"m・mm", 2, 2, 0, u"1m 5mm"},
-        {999.9996, u"m・mm", 3, 2, 0, u"1m "},
+        {999.9996, u"m・mm", 3, 2, 0, u"1m"},
         {999.9994, u"m・mm", 3, 2, 0, u"999.999mm"},
         {1234.5, u"cm・mm", 1, 2, 0, u"123cm 4.5mm"},
-        {9.99, u"cm・mm", 0, 1, 0, u"1cm "},
+        {9.99, u"cm・mm", 0, 1, 0, u"1cm"},
         {9.99, u"cm・mm", 0, 0, 0, u"9mm"},
         {-1234.56, u"m・cm・mm", 2, 2, 0, u"-1m 23cm 4.56mm"},
         {0.005, u"m・mm", 2, 2, 0, u"0.01mm"},
         {0.004, u"m・mm", 2, 2, 1, u""},
         {0, u"m・mm", 2, 2, 0, u""},
         {-0.3, u"m・mm", 0, 0, 0, u""},
-        {9e20, u"km・m・cm・mm", 0, 2, 0, u"900000000000000km "},
+        {9e20, u"km・m・cm・mm", 0, 2, 0, u"900000000000000km"},
         {1e21, u"km・m・cm・mm", 0, 2, 0, u""},
     };
     ExpectWrites(cases);
@@ -121,14 +121,14 @@ TEST(MakeUnitText, ImperialCompoundAndFeetInches) {
         {100, u"ヤード・ポンド法", 2, 2, 0, u"3.94in"},
         {3000, u"ヤード・ポンド法", 1, 2, 0, u"3yd 10.1in"},
         {2000000, u"ヤード・ポンド法", 2, 2, 0, u"1mi 1fur 9ch 1rd 3yd 2ft 2.16in"},
-        {1609344, u"ヤード・ポンド法", 0, 2, 0, u"1mi "},
-        {914.4, u"ヤード・ポンド法", 2, 2, 1, u"1yd "},
+        {1609344, u"ヤード・ポンド法", 0, 2, 0, u"1mi"},
+        {914.4, u"ヤード・ポンド法", 2, 2, 1, u"1yd"},
         {0, u"ヤード・ポンド法", 0, 2, 0, u""},
         {1000, u"′-″(.)", 2, 2, 0, u"3\u2032-3.37\u2033"},
         {1000, u"′-″(.)", 0, 0, 0, u"3\u2032-3\u2033"},
         {-1000, u"′-″(.)", 1, 2, 0, u"-3\u2032-3.4\u2033"},
         {304.8, u"′-″(.)", 2, 2, 0, u"1\u2032-0\u2033"},
-        {304.546, u"′-″(.)", 0, 2, 0, u"0\u2032-12\u2033"},
+        {304.546, u"′-″(.)", 0, 2, 0, u"1\u2032-0\u2033"},
         {304.546, u"′-″1/1", 0, 0, 0, u"1\u2032-0\u2033"},
         {0, u"′-″(.)", 2, 2, 1, u"0\u2032-0.00\u2033"},
         {0, u"′-″1/256", 0, 0, 0, u"0\u2032-0\u2033"},
@@ -158,18 +158,18 @@ TEST(MakeUnitText, JapaneseUnits) {
         {4000000, u"里", 3, 2, 0, u"1.019里"},
         {1000, u"尺寸", 1, 0, 0, u"3尺 3寸"},
         {1017, u"尺寸", 1, 0, 0, u"3尺 3.6寸"},
-        {1000, u"尺寸分", 1, 0, 0, u"3尺 3寸 "},
+        {1000, u"尺寸分", 1, 0, 0, u"3尺 3寸"},
         {1017, u"尺寸分", 1, 0, 0, u"3尺 3寸 5.6分"},
         {1017, u"尺寸分厘", 0, 0, 0, u"3尺 3寸 5分 6厘"},
         {1017, u"尺寸分厘毛", 0, 0, 0, u"3尺 3寸 5分 6厘 1毛"},
         {1017, u"尺寸分厘毛", 1, 2, 1, u"3尺 3寸 5分 6厘 1.0毛"},
-        {3030.3, u"丈尺寸分厘毛", 0, 2, 0, u"1丈 "},
-        {3100, u"丈尺寸分厘毛", 0, 2, 0, u"1丈 2寸 3分 "},
-        {3000, u"里町間尺", 1, 2, 0, u"1間 3.9尺 "},
-        {1818.18, u"里町間尺", 0, 2, 0, u"1間 "},
+        {3030.3, u"丈尺寸分厘毛", 0, 2, 0, u"1丈"},
+        {3100, u"丈尺寸分厘毛", 0, 2, 0, u"1丈 2寸 3分"},
+        {3000, u"里町間尺", 1, 2, 0, u"1間 3.9尺"},
+        {1818.18, u"里町間尺", 0, 2, 0, u"1間"},
         {123456.789, u"里町間尺寸分厘毛", 0, 2, 0, u"1町 7間 5尺 4寸 7厘 4毛"},
-        {5000000, u"里町間尺寸分厘毛", 0, 2, 0, u"1里 9町 50間 "},
-        {-1000, u"尺寸分", 1, 0, 0, u"-3尺 3寸 "},
+        {5000000, u"里町間尺寸分厘毛", 0, 2, 0, u"1里 9町 50間"},
+        {-1000, u"尺寸分", 1, 0, 0, u"-3尺 3寸"},
         {0, u"尺寸分厘毛", 0, 2, 0, u""},
         {-0.01, u"尺寸分厘毛", 0, 0, 0, u""},
     };
@@ -195,17 +195,49 @@ TEST(MakeUnitText, SuffixesAreTheListTexts) {
 // Where the rounding meets the larger units and the fraction reduction.
 TEST(MakeUnitText, CarriesAndReductions) {
     const FormatCase cases[] = {
-        {1999.9996, u"m・cm・mm", 3, 2, 0, u"2m "},  // the carry crosses cm into m
-        {1000.0004, u"m・cm・mm", 3, 0, 0, u"1m "},  // a dropped remainder leaves the blank
-        {999.9, u"km・m・cm・mm", 0, 1, 0, u"1m "},  // rounded up into the next unit
+        {1999.9996, u"m・cm・mm", 3, 2, 0, u"2m"},  // the carry crosses cm into m
+        {1000.0004, u"m・cm・mm", 3, 0, 0, u"1m"},  // a dropped remainder takes its blank
+        {999.9, u"km・m・cm・mm", 0, 1, 0, u"1m"},  // rounded up into the next unit
         {12.7, u"′-″1/256", 0, 0, 0, u"0\u2032-0 1/2\u2033"},  // 128/256 reduces to 1/2
         {19.05, u"′-″1/16", 0, 0, 0, u"0\u2032-0 3/4\u2033"},
         {304.79, u"′-″1/256", 0, 0, 0,
          u"1\u2032-0\u2033"},  // a fraction rounding up carries into feet
-        {304.79, u"′-″(.)", 0, 2, 0, u"0\u2032-12\u2033"},  // decimal inches do not carry
+        {304.79, u"′-″(.)", 0, 2, 0, u"1\u2032-0\u2033"},   // decimal inches carry too
         {-0.01, u"′-″1/256", 0, 0, 0, u"0\u2032-0\u2033"},  // rounds to zero: written, unsigned
-        {3000, u"里町間尺", 0, 2, 1, u"1間 4尺 "},
-        {-3000, u"里町間尺", 1, 2, 0, u"-1間 3.9尺 "},
+        {3000, u"里町間尺", 0, 2, 1, u"1間 4尺"},
+        {-3000, u"里町間尺", 1, 2, 0, u"-1間 3.9尺"},
+    };
+    ExpectWrites(cases);
+}
+
+// What a carpenter reads on the 909 and 910 mm grids: a last unit never reads
+// a whole unit above it (no 10寸, no 12″), no result ends with a blank, and
+// 切り上げ looks at the digit just below as the value reads.
+TEST(MakeUnitText, WritesWhatACarpenterReads) {
+    const FormatCase cases[] = {
+        {909, u"尺寸", 0, 2, 0, u"3尺"},  // 2尺 9.997寸
+        {1818, u"尺寸", 0, 2, 0, u"6尺"},
+        {303, u"尺寸", 0, 2, 0, u"1尺"},  // no 尺 before the carry
+        {-909, u"尺寸", 0, 2, 0, u"-3尺"},
+        {909, u"尺寸", 1, 0, 1, u"3尺"},  // 10.0寸, zeros kept
+        {1017, u"尺寸", 1, 0, 0, u"3尺 3.6寸"},
+        {909, u"尺寸分", 0, 2, 0, u"3尺"},
+        {3030, u"尺寸分", 0, 2, 0, u"10尺"},  // 9尺 9寸 10分: the carry runs on
+        {15, u"尺寸分厘", 0, 2, 0, u"5分"},   // 4分 9.5厘
+        {304.79, u"′-″(.)", 0, 2, 0, u"1\u2032-0\u2033"},
+        {305.181, u"′-″(.)", 2, 2, 0, u"1\u2032-0.02\u2033"},  // 12.015″, a tie above a foot
+        {622.427, u"′-″(.)", 2, 2, 0, u"2\u2032-0.51\u2033"},  // 24.505″
+        {-304.79, u"′-″(.)", 0, 1, 0, u"-1\u2032-0\u2033"},
+        {1820, u"m・cm・mm", 0, 2, 0, u"1m 82cm"},
+        {910, u"尺寸", 0, 2, 0, u"3尺"},
+        {3000, u"里町間尺", 1, 2, 0, u"1間 3.9尺"},
+        {1609344, u"ヤード・ポンド法", 0, 2, 0, u"1mi"},
+        {4100, u"m", 0, 1, 0, u"5m"},  // 4.1 is held as 4.0999...
+        {91, u"cm", 0, 1, 0, u"10cm"},
+        {210, u"m", 1, 1, 0, u"0.3m"},
+        {205, u"m", 1, 1, 0, u"0.2m"},  // the digit just below is 0
+        // Past 10^15 steps the digits no longer tell: the double decides.
+        {99218750000000.1, u"′-″1/256", 0, 0, 0, u"325520833333\u2032-4 1/256\u2033"},
     };
     ExpectWrites(cases);
 }
@@ -217,7 +249,7 @@ TEST(MakeUnitText, OverflowIsEmpty) {
         {1e15, u"mm", 0, 0, 0, u""},
         {-1e15, u"mm", 0, 0, 0, u""},
         {1e19, u"m・cm・mm", 0, 2, 0, u""},  // 10^16 m
-        {1e20, u"km・m・cm・mm", 0, 2, 0, u"100000000000000km "},
+        {1e20, u"km・m・cm・mm", 0, 2, 0, u"100000000000000km"},
         {3.1e17, u"′-″(.)", 0, 0, 0, u""},  // over 10^15 ft
         {3.1e17, u"′-″1/256", 0, 0, 0, u""},
         {3.0303e13, u"毛", 0, 0, 0, u"999999000000000毛"},
@@ -262,7 +294,7 @@ TEST(MakeUnitText, TestButtonConversions) {
         {u"abc", {StyleNamed(u"尺"), 0, 0, 0}, u"0尺"},
         {u"5'-6 1/2\"", {StyleNamed(u"′-″1/16"), 0, 0, 0}, u"5\u2032-6 1/2\u2033"},
         {u"3尺2寸", {StyleNamed(u"尺寸"), 1, 0, 0}, u"3尺 2寸"},
-        {u"-1m20cm", {StyleNamed(u"m・cm・mm"), 0, 2, 0}, u"-1m 20cm "},
+        {u"-1m20cm", {StyleNamed(u"m・cm・mm"), 0, 2, 0}, u"-1m 20cm"},
         {u"１，２００", {StyleNamed(u"mm"), 0, 0, 0}, u"201mm"},
     };
     for (const auto& c : cases) {
