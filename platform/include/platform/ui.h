@@ -135,6 +135,9 @@ class Edit : public Control {
     explicit Edit(Control* parent);
     std::u16string Text();
     void SetText(std::u16string text);
+    // The button Enter presses while the edit has the focus, in place of the
+    // default button; nullptr leaves Enter to the default button.
+    Button* enterButton = nullptr;
 };
 
 // A top-level window with a sizeable frame. Its children are placed by Layout
