@@ -22,15 +22,26 @@ constexpr std::u16string_view kDegreeSigns = u"\u00B0\u309C";
 // What stands around a length and stays with it: blanks, a label ending in
 // "=", parentheses, and the marks that say what a length measures (a radius,
 // a diameter, a pitch) before the number, or after it instead.
-constexpr std::u16string_view kBlanks = u" \u3000";
-constexpr std::u16string_view kLabelEnds = u"=＝";
+bool IsBlank(char16_t c) {
+    return c == u' ' || c == u'\u3000';
+}
+bool IsLabelEnd(char16_t c) {
+    return c == u'=' || c == u'＝';
+}
+bool IsOpening(char16_t c) {
+    return c == u'(' || c == u'（';
+}
+bool IsClosing(char16_t c) {
+    return c == u')' || c == u'）';
+}
 constexpr std::u16string_view kOpenings = u"(（";
-constexpr std::u16string_view kClosings = u")）";
 constexpr std::u16string_view kLeadingMarks = u"RＲφΦ∅@＠";
 constexpr std::u16string_view kTrailingMarks = u"RＲφΦ";
 
-bool IsOneOf(char16_t c, std::u16string_view set) {
-    return set.find(c) != std::u16string_view::npos;
+// Whether c is one of marks. Every mark lies above the ASCII digits, which
+// begin and end most strings: they are passed over at once.
+bool IsMark(char16_t c, std::u16string_view marks) {
+    return c >= u'@' && marks.find(c) != std::u16string_view::npos;
 }
 
 bool IsDigit(char16_t c) {
@@ -60,12 +71,12 @@ std::optional<StatedLength> FindLength(std::u16string_view s) {
     const size_t n = s.size();
     size_t begin = 0;
     const auto skipBlanks = [&] {
-        while (begin < n && IsOneOf(s[begin], kBlanks)) ++begin;
+        while (begin < n && IsBlank(s[begin])) ++begin;
     };
     skipBlanks();
     bool opened = false;
     for (size_t i = begin; i + 1 < n; ++i) {
-        if (!IsOneOf(s[i], kLabelEnds)) continue;
+        if (!IsLabelEnd(s[i])) continue;
         const std::u16string_view label = s.substr(0, i + 1);
         if (label.find_first_of(kDegreeSigns) != std::u16string_view::npos) return std::nullopt;
         opened = label.find_first_of(kOpenings) != std::u16string_view::npos;
@@ -73,27 +84,27 @@ std::optional<StatedLength> FindLength(std::u16string_view s) {
         skipBlanks();
         break;
     }
-    if (begin < n && IsOneOf(s[begin], kOpenings)) {
+    if (begin < n && IsOpening(s[begin])) {
         opened = true;
         ++begin;
         skipBlanks();
     }
     bool marked = false;
-    if (begin + 1 < n && IsOneOf(s[begin], kLeadingMarks) && IsDigit(s[begin + 1])) {
+    if (begin + 1 < n && IsMark(s[begin], kLeadingMarks) && IsDigit(s[begin + 1])) {
         marked = true;
         ++begin;
     }
 
     size_t end = n;
     const auto skipBlanksBack = [&] {
-        while (end > begin && IsOneOf(s[end - 1], kBlanks)) --end;
+        while (end > begin && IsBlank(s[end - 1])) --end;
     };
     skipBlanksBack();
-    if (opened && end > begin && IsOneOf(s[end - 1], kClosings)) {
+    if (opened && end > begin && IsClosing(s[end - 1])) {
         --end;
         skipBlanksBack();
     }
-    if (!marked && end > begin && IsOneOf(s[end - 1], kTrailingMarks)) {
+    if (!marked && end > begin && IsMark(s[end - 1], kTrailingMarks)) {
         if (const auto mm = engine::ReadWholeLength(s.substr(begin, end - 1 - begin)))
             return StatedLength{*mm, begin, end - 1};
         // Not a mark, then: a unit may end in the same letter (5FUR).
@@ -131,14 +142,13 @@ void FitHostWidth(std::u16string& s) {
 std::optional<std::u16string> Converted(std::u16string_view s, const engine::UnitOptions& unit) {
     const auto length = FindLength(s);
     if (!length) return std::nullopt;
-    std::u16string result;
-    const std::u16string value =
+    std::u16string result =
         length->mm != 0 ? engine::MakeUnitText(length->mm, unit) : std::u16string();
-    if (value.empty()) {
+    if (result.empty()) {
+        if (LenOf(s) != kHostStringWidth) return std::nullopt;
         result = s;
-    } else {
-        result.reserve(length->begin + value.size() + (s.size() - length->end));
-        result.append(s.substr(0, length->begin)).append(value).append(s.substr(length->end));
+    } else if (length->begin != 0 || length->end != s.size()) {
+        result.insert(0, s.substr(0, length->begin)).append(s.substr(length->end));
     }
     FitHostWidth(result);
     if (result == s) return std::nullopt;
