@@ -94,7 +94,7 @@ class Button : public Control {
   public:
     Button(Control* parent, std::u16string caption);
     std::u16string Caption() const { return text_; }
-    bool isDefault = false;  // pressed by Enter
+    bool isDefault = false;  // pressed by Enter (see EnterButton in ui_layout.h)
     bool isCancel = false;   // pressed by Escape
     std::function<void()> onClick;
     void Click();
