@@ -45,6 +45,8 @@ TForm1::TForm1() {
     Place(Button2, 100, 4, 130, 35);
     Button1.isDefault = true;
     Button2.isCancel = true;
+    // Enter in the test input tries the value rather than converting the drawing.
+    Edit1.enterButton = &Button3;
 
     Dock(Panel1, ui::Align::Client);
     Dock(Label1, ui::Align::Top, 16);
@@ -126,8 +128,8 @@ void TForm1::Button2Click() {
 void TForm1::Button3Click() {
     if (!TakeListChoices()) return;
     JWWset[6] = CheckBox1.Checked() ? 1 : 0;
-    Edit2.SetText(PreviewString(Edit1.Text(), UnitOptions()));
-    if (Edit2.Text().empty()) Edit2.SetText(u"(桁数オーバー)");
+    auto shown = PreviewString(Edit1.Text(), UnitOptions());
+    Edit2.SetText(shown ? std::move(*shown) : u"(桁数オーバー)");
 }
 
 void TForm1::FormClose() {

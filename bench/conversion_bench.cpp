@@ -15,6 +15,7 @@
 #include "MyFunc.h"
 #include "conversion.h"
 #include "platform/os.h"
+#include "support/golden_file.h"
 #include "support/selection_generator.h"
 #include "support/style_named.h"
 
@@ -56,6 +57,34 @@ void BM_ConvertStrings(benchmark::State& state) {
     CountBytes(state, s);
 }
 BENCHMARK(BM_ConvertStrings)->Unit(benchmark::kMillisecond);
+
+// The texts of the house plan of tests/data (dimension values, labels such as
+// X1, 洋室-1, (7.85㎡), ch=2500, the title with its scale), each converted as
+// one string, 5000 plans' worth: a mix shaped like a real selection, where
+// most labels are no lengths.
+void BM_ConvertPlanTexts(benchmark::State& state) {
+    const auto plan = golden::ReadBytes(golden::TestData("selection_plan.txt"));
+    if (!plan) {
+        state.SkipWithError("tests/data/selection_plan.txt cannot be read");
+        return;
+    }
+    TJGdata model;
+    model.ReadTempBytes(*plan);
+    std::vector<std::u16string> texts;
+    for (int i = 0; i < model.EntTextN; ++i)
+        texts.push_back(model.EntText[static_cast<size_t>(i)].st);
+    constexpr int kPlans = 5000;
+    for (auto _ : state) {
+        for (int plan = 0; plan < kPlans; ++plan) {
+            for (const std::u16string& text : texts)
+                benchmark::DoNotOptimize(ConvertString(text, kChoices.unit).size());
+        }
+    }
+    state.counters["ns_per_text"] = benchmark::Counter(
+        static_cast<double>(state.iterations()) * kPlans * static_cast<double>(texts.size()),
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_ConvertPlanTexts)->Unit(benchmark::kMillisecond);
 
 // Every entity re-emitted as command lines into an empty queue.
 void BM_Reemission(benchmark::State& state) {

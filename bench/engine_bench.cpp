@@ -26,6 +26,18 @@ void BM_GetMmValue(benchmark::State& state) {
 }
 BENCHMARK(BM_GetMmValue);
 
+// The same texts, each also judged whether it is wholly a length: the walk
+// that the conversion takes.
+void BM_ReadWholeLength(benchmark::State& state) {
+    size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(engine::ReadWholeLength(kTexts[i]));
+        if (++i == kTexts.size()) i = 0;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_ReadWholeLength);
+
 // Lengths of 1 mm to 100 m, spread evenly in magnitude.
 std::vector<double> Lengths() {
     std::vector<double> lengths;

@@ -65,8 +65,8 @@ std::optional<int> ParseRounding(std::string_view text) {
 }
 
 std::string ConvertText(std::string_view text, const engine::UnitOptions& options) {
-    const std::u16string answer = PreviewString(platform::FromUtf8(text), options);
-    return answer.empty() ? std::string(kOverflowText) : platform::ToUtf8(answer);
+    const auto answer = PreviewString(platform::FromUtf8(text), options);
+    return answer ? platform::ToUtf8(*answer) : std::string(kOverflowText);
 }
 
 void ConvertTexts(const std::vector<std::string>& texts, const engine::UnitOptions& options,

@@ -19,7 +19,9 @@ std::optional<int> ParseStyle(std::string_view text);     // 0-51 or the list te
 std::optional<int> ParseDecimals(std::string_view text);  // 0-9
 std::optional<int> ParseRounding(std::string_view text);  // truncate, up, half-up or 0, 1, 2
 
-// The answer for one text (UTF-8): MakeUnitText of GetMmValue, also for 0.
+// The answer for one text (UTF-8), as the test field shows it: a text that is
+// not a length as it is, a length (0 included) in the chosen style with the
+// label, parentheses and mark around it, kOverflowText when it cannot be written.
 std::string ConvertText(std::string_view text, const engine::UnitOptions& options);
 
 // Answers each text, one line each.

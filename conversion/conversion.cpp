@@ -15,71 +15,159 @@ constexpr int kHostStringWidth = 255;
 constexpr std::u16string_view kHostObjectPrefix = u"^@";
 
 // A degree sign, or the host's own degree mark (the kana sound mark ゜), makes
-// a text an angle, whatever its kind: "45°" read as a length is 0.04m.
+// a text an angle: no unit holds one, so no angle reads as a length, and a
+// label that holds one (角度(°)=45) names an angle too.
 constexpr std::u16string_view kDegreeSigns = u"\u00B0\u309C";
 
-// The marks that say what a length measures (a radius, a diameter, a pitch)
-// before the number, and those the host may write after it instead.
+// What stands around a length and stays with it: blanks, a label ending in
+// "=", parentheses, and the marks that say what a length measures (a radius,
+// a diameter, a pitch) before the number, or after it instead.
+bool IsBlank(char16_t c) {
+    return c == u' ' || c == u'\u3000';
+}
+bool IsLabelEnd(char16_t c) {
+    return c == u'=' || c == u'＝';
+}
+bool IsOpening(char16_t c) {
+    return c == u'(' || c == u'（';
+}
+bool IsClosing(char16_t c) {
+    return c == u')' || c == u'）';
+}
+constexpr std::u16string_view kOpenings = u"(（";
 constexpr std::u16string_view kLeadingMarks = u"RＲφΦ∅@＠";
 constexpr std::u16string_view kTrailingMarks = u"RＲφΦ";
 
-bool IsAngle(std::u16string_view s) {
-    return s.find_first_of(kDegreeSigns) != std::u16string_view::npos;
+// Whether c is one of marks. Every mark lies above the ASCII digits, which
+// begin and end most strings: they are passed over at once.
+bool IsMark(char16_t c, std::u16string_view marks) {
+    return c >= u'@' && marks.find(c) != std::u16string_view::npos;
 }
 
 bool IsDigit(char16_t c) {
     return (c >= u'0' && c <= u'9') || (c >= u'０' && c <= u'９');
 }
 
-// Whether c is one of marks. Every mark lies above the ASCII digits, so the
-// digits that begin and end most strings are passed over at once.
-bool IsMark(char16_t c, std::u16string_view marks) {
-    return c >= u'@' && marks.find(c) != std::u16string_view::npos;
-}
+// A string s read as P + C + Q: the length that C states, and where C lies.
+// P and Q stay as they are around the converted value.
+struct StatedLength {
+    double mm;
+    size_t begin;  // of C: the end of P
+    size_t end;    // of C: the start of Q
+};
 
-// Puts the mark of s around value where s has it: "R500" gives "R" + value,
-// "500R" value + "R". One mark at most; one in front wins.
-void KeepMark(std::u16string_view s, std::u16string& value) {
-    if (s.size() < 2) return;
-    if (IsMark(s[0], kLeadingMarks) && IsDigit(s[1])) {
-        value.insert(value.begin(), s[0]);
-    } else if (IsMark(s.back(), kTrailingMarks) && IsDigit(s[s.size() - 2])) {
-        value.push_back(s.back());
+// The length s states when it reads wholly as one between what may stand
+// around a length; nothing for any other string, which stays as it is.
+//   P, from the start: blanks; a label, everything up to and including the
+//   first "=" or "＝" when something follows it; blanks; "(" or "（"; blanks;
+//   a leading mark followed by a digit.
+//   Q, from the end: blanks; ")" or "）" when P holds "(" or "（"; blanks;
+//   when P holds no mark, a trailing mark if what stands before it is
+//   wholly a length.
+//   C, between them, must be wholly a length (engine::ReadWholeLength).
+// Only the characters at the two ends are looked at, and a search for the
+// label's end; the reading of C decides the rest in one walk.
+std::optional<StatedLength> FindLength(std::u16string_view s) {
+    const size_t n = s.size();
+    size_t begin = 0;
+    const auto skipBlanks = [&] {
+        while (begin < n && IsBlank(s[begin])) ++begin;
+    };
+    skipBlanks();
+    bool opened = false;
+    for (size_t i = begin; i + 1 < n; ++i) {
+        if (!IsLabelEnd(s[i])) continue;
+        const std::u16string_view label = s.substr(0, i + 1);
+        if (label.find_first_of(kDegreeSigns) != std::u16string_view::npos) return std::nullopt;
+        opened = label.find_first_of(kOpenings) != std::u16string_view::npos;
+        begin = i + 1;
+        skipBlanks();
+        break;
     }
+    if (begin < n && IsOpening(s[begin])) {
+        opened = true;
+        ++begin;
+        skipBlanks();
+    }
+    bool marked = false;
+    if (begin + 1 < n && IsMark(s[begin], kLeadingMarks) && IsDigit(s[begin + 1])) {
+        marked = true;
+        ++begin;
+    }
+
+    size_t end = n;
+    const auto skipBlanksBack = [&] {
+        while (end > begin && IsBlank(s[end - 1])) --end;
+    };
+    skipBlanksBack();
+    if (opened && end > begin && IsClosing(s[end - 1])) {
+        --end;
+        skipBlanksBack();
+    }
+    if (!marked && end > begin && IsMark(s[end - 1], kTrailingMarks)) {
+        if (const auto mm = engine::ReadWholeLength(s.substr(begin, end - 1 - begin)))
+            return StatedLength{*mm, begin, end - 1};
+        // Not a mark, then: a unit may end in the same letter (5FUR).
+    }
+    if (const auto mm = engine::ReadWholeLength(s.substr(begin, end - begin)))
+        return StatedLength{*mm, begin, end};
+    return std::nullopt;
 }
 
 bool HoldsNoLength(const TJwwEntText& text) {
     const auto code = static_cast<size_t>(text.no);
     const bool lengthKind = code < kTextKinds.size() && kTextKinds[code].statesLength;
-    return !lengthKind || text.st.starts_with(kHostObjectPrefix) || IsAngle(text.st);
+    return !lengthKind || text.st.starts_with(kHostObjectPrefix);
 }
 
-// ConvertString of a string already known to be no angle.
-std::u16string ConvertLength(const std::u16string& s, const engine::UnitOptions& unit) {
-    const double mm = engine::GetMmValue(s);
-    std::u16string result = mm != 0 ? engine::MakeUnitText(mm, unit) : std::u16string();
+// Under 「寸法属性の文字データだけを変換」: a text with the dimension attribute,
+// or of a kind the host keeps dimension values in, with or without it.
+bool IsDimensionText(const TJwwEntText& text) {
+    const auto code = static_cast<size_t>(text.no);
+    return (text.att.Attr & kDimensionAttr) != 0 ||
+           (code < kTextKinds.size() && kTextKinds[code].dimensionValue);
+}
+
+// The 255-unit rule: a string of exactly that many units is cut to a display
+// width of 255.
+void FitHostWidth(std::u16string& s) {
+    if (LenOf(s) != kHostStringWidth) return;
+    int next = 0;
+    s = CopyByWidth(s, 0, kHostStringWidth, next);
+}
+
+// What s becomes; nothing when it stays exactly as it is. A string that is
+// no length is never touched; one whose length is 0 or cannot be written
+// stays, but for the 255-unit rule.
+std::optional<std::u16string> Converted(std::u16string_view s, const engine::UnitOptions& unit) {
+    const auto length = FindLength(s);
+    if (!length) return std::nullopt;
+    std::u16string result =
+        length->mm != 0 ? engine::MakeUnitText(length->mm, unit) : std::u16string();
     if (result.empty()) {
+        if (LenOf(s) != kHostStringWidth) return std::nullopt;
         result = s;
-    } else {
-        KeepMark(s, result);
+    } else if (length->begin != 0 || length->end != s.size()) {
+        result.insert(0, s.substr(0, length->begin)).append(s.substr(length->end));
     }
-    if (LenOf(result) == kHostStringWidth) {
-        int next = 0;
-        result = CopyByWidth(result, 0, kHostStringWidth, next);
-    }
+    FitHostWidth(result);
+    if (result == s) return std::nullopt;
     return result;
 }
 }  // namespace
 
 std::u16string ConvertString(const std::u16string& s, const engine::UnitOptions& unit) {
-    return IsAngle(s) ? s : ConvertLength(s, unit);
+    auto converted = Converted(s, unit);
+    return converted ? std::move(*converted) : s;
 }
 
-std::u16string PreviewString(const std::u16string& s, const engine::UnitOptions& unit) {
-    if (IsAngle(s)) return s;
-    std::u16string result = engine::MakeUnitText(engine::GetMmValue(s), unit);
-    if (!result.empty()) KeepMark(s, result);
-    return result;
+std::optional<std::u16string> PreviewString(const std::u16string& s,
+                                            const engine::UnitOptions& unit) {
+    const auto length = FindLength(s);
+    if (!length) return s;
+    const std::u16string value = engine::MakeUnitText(length->mm, unit);
+    if (value.empty()) return std::nullopt;
+    return std::u16string(s.substr(0, length->begin)) + value + s.substr(length->end);
 }
 
 namespace {
@@ -88,16 +176,16 @@ namespace {
 template <typename Changed>
 void ConvertInPlace(TJGdata& JG, const ConversionChoices& choices, Changed changed) {
     const auto convert = [&](TJwwEntText& text, bool dimension, int index) {
-        if (HoldsNoLength(text)) return;  // angles included
-        std::u16string after = ConvertLength(text.st, choices.unit);
-        if (after == text.st) return;
-        changed(dimension, index, text.st, after);
-        text.st = std::move(after);
+        if (HoldsNoLength(text)) return;
+        auto after = Converted(text.st, choices.unit);
+        if (!after) return;
+        changed(dimension, index, text.st, *after);
+        text.st = std::move(*after);
     };
     if (choices.texts > 0) {
         for (int i = 0; i < JG.EntTextN; ++i) {
             TJwwEntText& text = JG.EntText[static_cast<size_t>(i)];
-            if (choices.texts == 1 && (text.att.Attr & kDimensionAttr) == 0) continue;
+            if (choices.texts == 1 && !IsDimensionText(text)) continue;
             convert(text, false, i);
         }
     }

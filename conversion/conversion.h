@@ -3,6 +3,7 @@
 // as the command list for the host. Shared by the dialog and kw62-cli.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,16 +18,23 @@ struct ConversionChoices {
     engine::UnitOptions unit;
 };
 
-// One string as the conversion leaves it: the stated length in the chosen
-// style when there is one and it can be written, with the R, φ or @ mark the
-// string had; an angle (a text with a degree sign) as it is; and a string of
-// exactly 255 units cut to a display width of 255.
+// One string as the conversion leaves it. Only a string that reads wholly as
+// a length is rewritten: s = P + C + Q, where P (blanks, a label up to "=",
+// "(", a leading R, φ or @ mark) and Q (blanks, ")", a trailing R or φ mark)
+// stay, and C is wholly a length (engine::ReadWholeLength), rewritten in the
+// chosen style: ‹L=500› → ‹L=0.5m›, ‹(1,820)› → ‹(1.82m)›, ‹R500› → ‹R0.5m›.
+// Any other string (‹X1›, ‹(7.85㎡)›, ‹45°›, ‹100-200›) stays exactly as it
+// is. A length of 0, or one that cannot be written, leaves s as it is too;
+// a result (or such an s) of exactly 255 units is cut to a display width of
+// 255.
 std::u16string ConvertString(const std::u16string& s, const engine::UnitOptions& unit);
 
-// What the test field and kw62-cli value show for s: an angle as it is, else
-// the stated length (0 included) in the chosen style with its mark, or an
-// empty string when that cannot be written.
-std::u16string PreviewString(const std::u16string& s, const engine::UnitOptions& unit);
+// What the test field and kw62-cli value show for s: a string that is not a
+// length as it is (the empty string too); a length, 0 included, in the
+// chosen style between what stood around it; nothing when that length
+// cannot be written.
+std::optional<std::u16string> PreviewString(const std::u16string& s,
+                                            const engine::UnitOptions& unit);
 
 // A string the conversion changed.
 struct StringChange {
@@ -36,10 +44,12 @@ struct StringChange {
     std::u16string after;
 };
 
-// Rewrites the chosen strings in the model; returns those that changed.
-// Texts and dimension figures whose numbers are not lengths (the text kinds
-// that hold none, angles written with a degree sign, and the host's objects
-// stored as texts, "^@…") are never chosen, whatever the choices.
+// Rewrites the chosen strings in the model by ConvertString; returns those
+// that changed. Texts and dimension figures whose numbers are not lengths
+// (the text kinds that hold none and the host's objects stored as texts,
+// "^@…") are never chosen, whatever the choices. With choices.texts 1 a text
+// is chosen when it has the dimension attribute or is of a kind that holds
+// the host's dimension values (cs, cr, co, ct).
 std::vector<StringChange> ConvertStrings(TJGdata& JG, const ConversionChoices& choices);
 
 // The command list of the model as it stands: "hd", every entity in model

@@ -1,4 +1,5 @@
-// GetMmValue: the length a drawing text states, read piece by piece into millimetres.
+// GetMmValue and ReadWholeLength: the length a drawing text states, read piece
+// by piece into millimetres, and whether the text is that length and nothing else.
 //
 // The text is cut into pieces: a number piece is a run of digits, "." and group
 // commas; a word piece runs over everything else up to the next digit, ".",
@@ -6,8 +7,9 @@
 // as millimetres), a blank keeps the number before it as the whole part of a
 // mixed fraction, a slash keeps it as a numerator, a "-" between numbers adds
 // them up. Results that look odd (‹2×3› is 5, ‹1e3› is 4, ‹5 m› is 5,
-// ‹100 200› is 200, ‹１，２００› is 201) are kept on purpose: drawings made with
-// the host rely on them.
+// ‹100 200› is 200) are what GetMmValue has always read; the conversion takes
+// only a text that ReadWholeLength finds wholly a length, so they convert no
+// more.
 #include <array>
 #include <string>
 
@@ -19,8 +21,8 @@ namespace engine {
 namespace {
 
 // Full-width digits, signs and separators and the typewriter quotes, read as
-// what they stand for. The full-width comma and plus and the minus sign U+2212
-// are left alone, so they count as words.
+// what they stand for: the host writes ‹１，８２０› for 1820. The full-width
+// plus and the minus sign U+2212 are left alone, so they count as words.
 struct Substitution {
     char16_t from;
     char16_t to;
@@ -32,6 +34,7 @@ constexpr Substitution kSubstitutions[] = {
     {u'　', u' '},
     {u'／', u'/'},
     {u'．', u'.'},
+    {u'，', u','},            // the full-width comma groups digits too
     {u'\'', u'\u2032'},      // apostrophe: prime, the foot mark
     {u'\u2019', u'\u2032'},  // right single quotation mark: prime
     {u'"', u'\u2033'},       // double quote: double prime, the inch mark
@@ -111,10 +114,19 @@ struct Piece {
     }
 };
 
+// A number piece read: its number, and whether it is well formed.
+struct Number {
+    double value;
+    bool wellFormed;
+};
+
 // The number of a number piece: commas dropped, "0" put before a leading ".",
 // read by StrToFloat0 (0 for a malformed number such as ‹1.2.3›). Short
 // pieces are normalised on the stack; only a very long one goes to the heap.
-double NumberOf(Piece piece) {
+// Well formed: at most one point, and group commas only before it, after one
+// to three digits and then every three digits (‹1,820›, ‹１，８２０›, not
+// ‹1,82› or ‹1,5m›).
+Number NumberOf(Piece piece) {
     std::array<char16_t, 64> small;
     std::u16string large;
     char16_t* out = small.data();
@@ -124,21 +136,58 @@ double NumberOf(Piece piece) {
     }
     const char16_t* begin = out;
     if (piece.First() == u'.') *out++ = u'0';
+    bool wellFormed = true;
+    bool point = false;
+    bool grouped = false;
+    int group = 0;  // digits since the start, or since the last comma
     for (char16_t unit : piece.units) {
         const char16_t c = Normalised(unit);
-        if (c != u',') *out++ = c;
+        if (c == u',') {
+            wellFormed &= !point && group >= 1 && group <= 3 && (!grouped || group == 3);
+            grouped = true;
+            group = 0;
+            continue;
+        }
+        if (c == u'.') {
+            wellFormed &= !point && (!grouped || group == 3);
+            point = true;
+        }
+        group += !point;
+        *out++ = c;
     }
-    return StrToFloat0(std::u16string_view(begin, static_cast<size_t>(out - begin)));
+    wellFormed &= point || !grouped || group == 3;
+    return {StrToFloat0(std::u16string_view(begin, static_cast<size_t>(out - begin))), wellFormed};
 }
 
-// Millimetres per unit of a word piece.
-double RateOf(Piece piece) {
-    if (piece.units.size() > kLongestUnitSpelling) return 1.0;
+// The unit a word piece names, or nullptr.
+const UnitRate* UnitOf(Piece piece) {
+    if (piece.units.size() > kLongestUnitSpelling) return nullptr;
     std::array<char16_t, kLongestUnitSpelling> word;
     for (size_t i = 0; i < piece.units.size(); ++i) word[i] = Normalised(piece.units[i]);
-    return GetUnitRate(std::u16string_view(word.data(), piece.units.size()));
+    return FindUnit(std::u16string_view(word.data(), piece.units.size()));
 }
 
+// Where the pieces so far leave a text on its way to being wholly a length;
+// each piece moves it on or out (Misfit). See ReadWholeLength.
+enum class Shape : unsigned char {
+    Start,        // nothing yet
+    Sign,         // the leading "-"
+    Number,       // a number, which a unit, a fraction or the end may follow
+    Slash,        // a number and "/"
+    Denominator,  // a fraction, which only a unit may follow
+    WholeBlank,   // a number and a blank: a mixed fraction must follow
+    Numerator,    // a number, a blank and a number: "/" must follow
+    Unit,         // a measure, ended by a unit other than the foot
+    Foot,         // a measure, ended by the foot
+    Between,      // a blank between measures, or "-" after a foot
+    Misfit,       // not a length
+};
+
+// Reads a text piece by piece. The value follows GetMmValue's rules; the
+// shape, beside it, whether the text is wholly a length. With kWholeOnly the
+// walk stops at the first piece that does not fit, whose value no caller
+// wants.
+template <bool kWholeOnly>
 class LengthReader {
   public:
     double Read(std::u16string_view text) {
@@ -154,30 +203,44 @@ class LengthReader {
             first_ = false;
             if (wasFirst && piece.Kind() == PieceKind::Minus) {
                 negative_ = true;
+                shape_ = Shape::Sign;
             } else {
                 Ended(piece);
             }
+            if (kWholeOnly && shape_ == Shape::Misfit) return 0.0;
             piece = Piece::At(text, i);
         }
         Last(piece);
         return negative_ ? -total_ : total_;
     }
 
+    // After Read: whether the text was wholly a length.
+    bool Whole() const {
+        return shape_ == Shape::Unit || shape_ == Shape::Foot ||
+               (shape_ == Shape::Number && !measured_);
+    }
+
   private:
     // A piece that the next character ended.
     void Ended(Piece piece) {
         switch (piece.Kind()) {
-            case PieceKind::Number:
-                cur_ = NumberOf(piece);
+            case PieceKind::Number: {
+                const Number n = NumberOf(piece);
+                cur_ = n.value;
+                NumberShape(n.wellFormed);
                 break;
+            }
             case PieceKind::Minus:
                 total_ += cur_, cur_ = 0;
+                shape_ = shape_ == Shape::Foot ? Shape::Between : Shape::Misfit;
                 break;
             case PieceKind::Blank:
                 whole_ = cur_, cur_ = 0;
+                BlankShape();
                 break;
             case PieceKind::Slash:
                 num_ = cur_, cur_ = 0;
+                SlashShape();
                 break;
             case PieceKind::Word:
                 AddUnit(piece);
@@ -191,17 +254,23 @@ class LengthReader {
     // they are.
     void Last(Piece piece) {
         switch (piece.Kind()) {
-            case PieceKind::Number:
-                total_ += NumberOf(piece);
+            case PieceKind::Number: {
+                const Number n = NumberOf(piece);
+                total_ += n.value;
+                NumberShape(n.wellFormed);
                 break;
+            }
             case PieceKind::Minus:
                 total_ += cur_;
+                shape_ = Shape::Misfit;
                 break;
             case PieceKind::Blank:
                 total_ += whole_;
+                shape_ = Shape::Misfit;
                 break;
             case PieceKind::Slash:
                 total_ += num_;
+                shape_ = Shape::Misfit;
                 break;
             case PieceKind::Word:
                 AddUnit(piece);
@@ -210,14 +279,56 @@ class LengthReader {
     }
 
     // The number read last, with any mixed fraction before it, in this unit.
-    void AddUnit(Piece unit) {
+    void AddUnit(Piece word) {
         if (num_ > kPresent) {
             if (cur_ <= kPresent) cur_ = 1;  // a zero denominator counts as 1
             cur_ = num_ / cur_ + whole_;
         } else if (whole_ > kPresent) {
             cur_ = whole_ + cur_;
         }
-        total_ = cur_ * RateOf(unit) + total_;
+        const UnitRate* unit = UnitOf(word);
+        total_ = cur_ * (unit != nullptr ? unit->millimetres : 1.0) + total_;
+        const bool measure =
+            unit != nullptr && (shape_ == Shape::Number || shape_ == Shape::Denominator);
+        shape_ = !measure ? Shape::Misfit : unit->foot ? Shape::Foot : Shape::Unit;
+        measured_ = true;
+    }
+
+    void NumberShape(bool wellFormed) {
+        switch (shape_) {
+            case Shape::Start:
+            case Shape::Sign:
+            case Shape::Unit:
+            case Shape::Foot:
+            case Shape::Between:
+                shape_ = Shape::Number;
+                break;
+            case Shape::Slash:
+                shape_ = Shape::Denominator;
+                break;
+            case Shape::WholeBlank:
+                shape_ = Shape::Numerator;
+                break;
+            default:
+                shape_ = Shape::Misfit;
+                break;
+        }
+        if (!wellFormed) shape_ = Shape::Misfit;
+    }
+
+    void BlankShape() {
+        if (shape_ == Shape::Number) {
+            shape_ = Shape::WholeBlank;
+        } else if (shape_ == Shape::Unit || shape_ == Shape::Foot) {
+            shape_ = Shape::Between;
+        } else {
+            shape_ = Shape::Misfit;
+        }
+    }
+
+    void SlashShape() {
+        shape_ =
+            shape_ == Shape::Number || shape_ == Shape::Numerator ? Shape::Slash : Shape::Misfit;
     }
 
     double cur_ = 0;    // the number read last
@@ -226,12 +337,21 @@ class LengthReader {
     double total_ = 0;  // everything evaluated so far, in millimetres
     bool negative_ = false;
     bool first_ = true;
+    Shape shape_ = Shape::Start;
+    bool measured_ = false;  // a unit was read: the text is no single number
 };
 
 }  // namespace
 
 double GetMmValue(std::u16string_view text) {
-    return LengthReader().Read(text);
+    return LengthReader<false>().Read(text);
+}
+
+std::optional<double> ReadWholeLength(std::u16string_view text) {
+    LengthReader<true> reader;
+    const double mm = reader.Read(text);
+    if (!reader.Whole()) return std::nullopt;
+    return mm;
 }
 
 }  // namespace engine

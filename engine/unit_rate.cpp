@@ -1,4 +1,5 @@
-// GetUnitRate: millimetres per unit text, searched in the spellings sorted at compile time.
+// FindUnit and GetUnitRate: the unit a word names, searched in the spellings sorted at compile
+// time.
 #include <algorithm>
 #include <array>
 
@@ -8,34 +9,40 @@
 namespace engine {
 namespace {
 
-struct Rate {
+struct Entry {
     std::u16string_view text;
-    double millimetres;
+    UnitRate rate;
 };
 
-constexpr auto kRatesByText = [] {
-    std::array<Rate, std::size(kUnitSpellings)> rates{};
-    for (size_t i = 0; i < rates.size(); ++i) {
-        rates[i] = {kUnitSpellings[i].text, kUnitSpellings[i].size.Millimetres()};
+constexpr auto kUnitsByText = [] {
+    std::array<Entry, std::size(kUnitSpellings)> units{};
+    for (size_t i = 0; i < units.size(); ++i) {
+        const UnitSpelling& s = kUnitSpellings[i];
+        units[i] = {s.text, {s.size.Millimetres(), s.size == kFoot}};
     }
-    std::sort(rates.begin(), rates.end(),
-              [](const Rate& a, const Rate& b) { return a.text < b.text; });
-    return rates;
+    std::sort(units.begin(), units.end(),
+              [](const Entry& a, const Entry& b) { return a.text < b.text; });
+    return units;
 }();
 
-static_assert(std::adjacent_find(kRatesByText.begin(), kRatesByText.end(),
-                                 [](const Rate& a, const Rate& b) { return a.text == b.text; }) ==
-                  kRatesByText.end(),
+static_assert(std::adjacent_find(kUnitsByText.begin(), kUnitsByText.end(),
+                                 [](const Entry& a, const Entry& b) { return a.text == b.text; }) ==
+                  kUnitsByText.end(),
               "a spelling names two units");
 
 }  // namespace
 
-double GetUnitRate(std::u16string_view unit) {
-    if (unit.empty() || unit.size() > kLongestUnitSpelling) return 1.0;
+const UnitRate* FindUnit(std::u16string_view word) {
+    if (word.empty() || word.size() > kLongestUnitSpelling) return nullptr;
     const auto it =
-        std::lower_bound(kRatesByText.begin(), kRatesByText.end(), unit,
-                         [](const Rate& r, std::u16string_view u) { return r.text < u; });
-    return (it != kRatesByText.end() && it->text == unit) ? it->millimetres : 1.0;
+        std::lower_bound(kUnitsByText.begin(), kUnitsByText.end(), word,
+                         [](const Entry& e, std::u16string_view w) { return e.text < w; });
+    return (it != kUnitsByText.end() && it->text == word) ? &it->rate : nullptr;
+}
+
+double GetUnitRate(std::u16string_view unit) {
+    const UnitRate* found = FindUnit(unit);
+    return found != nullptr ? found->millimetres : 1.0;
 }
 
 }  // namespace engine

@@ -122,6 +122,19 @@ inline constexpr size_t kLongestUnitSpelling = [] {
     return longest;
 }();
 
+// A unit as the parser meets it: millimetres per unit, and whether it is the
+// foot, the one unit that a "-" may follow inside a length (5′-6″; elsewhere
+// "-" joins two lengths into a range, 100mm-200mm).
+struct UnitRate {
+    double millimetres;
+    bool foot;
+};
+
+// The unit a word names, matched exactly against every spelling; nullptr for
+// any other word. The one lookup that says whether a word is a unit and gives
+// its rate (unit_rate.cpp).
+const UnitRate* FindUnit(std::u16string_view word);
+
 // The size of a unit named by one of its spellings; fails to compile for an
 // unknown name, so the style table cannot name a unit the parser does not read.
 constexpr Ratio UnitNamed(std::u16string_view text) {

@@ -1,6 +1,7 @@
 // Fuzz target: GetMmValue on any text. Beyond not crashing: the length is
 // never NaN, full-width digits and signs read exactly as their ASCII forms,
-// and a leading minus before a number negates the length.
+// a leading minus before a number negates the length, and a text that
+// ReadWholeLength finds wholly a length has the length GetMmValue reads.
 #include <cmath>
 #include <cstring>
 
@@ -54,6 +55,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const double wide = engine::GetMmValue(Widened(text));
     fuzz::Require(SameBits(wide, mm), "‹" + fuzz::Show(text) + "› reads " + std::to_string(mm) +
                                           " but its full-width form " + std::to_string(wide));
+
+    if (const auto whole = engine::ReadWholeLength(text)) {
+        fuzz::Require(SameBits(*whole, mm), "‹" + fuzz::Show(text) + "› reads " +
+                                                std::to_string(mm) + " but wholly " +
+                                                std::to_string(*whole));
+    }
 
     if (!text.empty() && ((text[0] >= u'0' && text[0] <= u'9') || text[0] == u'.')) {
         const double negated = engine::GetMmValue(u"-" + text);

@@ -149,19 +149,24 @@ enum TJwwKind : int32_t {
 };
 
 // The text kinds by command code (TJwwEntText::no): the keyword of the line,
-// and whether the numbers of such a text are lengths. Angle values ("cp"),
-// the true north ("ck"), the building heights of sun-shadow diagrams ("cz")
-// and 2.5D data ("c2") are not: read as lengths they would come back as
-// nonsense ("45°" as 0.04m). A dimension figure is usually "cs", but a
-// radius or diameter dimension carries the kind of its own texts.
+// whether the numbers of such a text are lengths, and whether the host keeps
+// dimension values in it. Angle values ("cp"), the true north ("ck"), the
+// building heights of sun-shadow diagrams ("cz") and 2.5D data ("c2") are no
+// lengths: read as lengths they would come back as nonsense ("45°" as 0.04m).
+// The dimension, radius, diameter and cumulative values ("cs", "cr", "co",
+// "ct") are dimension values with or without the dimension attribute; a
+// plan's values often come without it. A dimension figure is usually "cs",
+// but a radius or diameter dimension carries the kind of its own texts.
 struct TJwwTextKind {
     std::u16string_view keyword;
     bool statesLength;
+    bool dimensionValue;
 };
 // clang-format off
 inline constexpr std::array<TJwwTextKind, 10> kTextKinds = {{
-    {u"ch", true},  {u"cv", true},  {u"cs", true},  {u"cr", true},  {u"co", true},
-    {u"cp", false}, {u"ct", true},  {u"ck", false}, {u"cz", false}, {u"c2", false},
+    {u"ch", true, false},  {u"cv", true, false},  {u"cs", true, true},   {u"cr", true, true},
+    {u"co", true, true},   {u"cp", false, false}, {u"ct", true, true},   {u"ck", false, false},
+    {u"cz", false, false}, {u"c2", false, false},
 }};
 // clang-format on
 inline constexpr int32_t kDimTextNo = 2;

@@ -97,10 +97,7 @@ void Show(Form& form) {
 }
 
 void PressEnter(Form& form) {
-    Control* f = form.ActiveControl();
-    Button* b = f != nullptr && f->GetKind() == Kind::Button ? static_cast<Button*>(f)
-                                                             : RoleButton(form, &Button::isDefault);
-    if (b != nullptr) b->Click();
+    if (Button* b = EnterButton(form, form.ActiveControl())) b->Click();
 }
 
 void PressEscape(Form& form) {

@@ -93,4 +93,13 @@ Button* RoleButton(Control& root, bool Button::*role) {
     return nullptr;
 }
 
+Button* EnterButton(Form& form, Control* focused) {
+    if (focused != nullptr && focused->GetKind() == Kind::Button)
+        return static_cast<Button*>(focused);
+    if (focused != nullptr && focused->GetKind() == Kind::Edit) {
+        if (Button* own = static_cast<Edit*>(focused)->enterButton) return own;
+    }
+    return RoleButton(form, &Button::isDefault);
+}
+
 }  // namespace platform::ui

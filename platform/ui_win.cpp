@@ -29,13 +29,10 @@ std::u16string WindowText(HWND h) {
     return text;
 }
 
-// The push button Enter presses: the one with the focus, or else the form's
-// default button.
+// The push button Enter presses: the one with the focus, the focused edit's
+// own Enter button, or else the form's default button.
 Button* DefaultButtonNow(Form& form) {
-    Control* focused = ControlOf(GetFocus());
-    if (focused != nullptr && focused->GetKind() == Kind::Button)
-        return static_cast<Button*>(focused);
-    return RoleButton(form, &Button::isDefault);
+    return EnterButton(form, ControlOf(GetFocus()));
 }
 
 // Draws one button with the default frame and every other one without. The
@@ -70,6 +67,16 @@ Button* CommandButton(Form& form, int id, HWND from) {
 }
 
 LRESULT OnCommand(Form& form, int id, int code, HWND from) {
+    Control* sender = ControlOf(from);
+    if (sender != nullptr && sender->GetKind() == Kind::Edit) {
+        // An edit with its own Enter button shows that button as the default
+        // while it has the focus.
+        Button* own = static_cast<Edit*>(sender)->enterButton;
+        if (own != nullptr && code == EN_SETFOCUS) MarkDefaultButton(form, own);
+        if (own != nullptr && code == EN_KILLFOCUS)
+            MarkDefaultButton(form, RoleButton(form, &Button::isDefault));
+        return 0;
+    }
     if (code == BN_SETFOCUS) {
         MarkDefaultButton(form, CommandButton(form, id, from));
     } else if (code == BN_KILLFOCUS) {

@@ -152,7 +152,7 @@ TEST_F(DialogTest, FirstRunStartsFromTheDefaults) {
 TEST_F(DialogTest, OkWithNothingToConvertExplainsAndStaysOpen) {
     CopyIn(E2eData("JWC_TEMP.TXT"), "JWC_TEMP.TXT");
     TForm1& f = Show();
-    f.Edit1.SetFocus();
+    f.Edit2.SetFocus();
     headless::PressAlt(f, u'Y');
     headless::PressEnter(f);
     EXPECT_EQ(headless::Record().messages,
@@ -219,11 +219,16 @@ TEST_F(DialogTest, TestButtonConvertsWithTheCurrentChoices) {
         {u"1200", u"m", 2, 2, true, u"1.20m"},
         {u"1234.5", u"m", 2, 1, false, u"1.24m"},
         {u"1234.5", u"m", 2, 0, false, u"1.23m"},
-        // No number: the style's form of 0.
-        {u"", u"mm", 0, 0, false, u"0mm"},
-        {u"abc", u"cm", 1, 2, true, u"0.0cm"},
+        // Only a length is rewritten, with its label, parentheses and mark.
+        {u"L=500", u"m", 2, 2, false, u"L=0.5m"},
+        {u"(１，８２０)", u"m", 2, 2, false, u"(1.82m)"},
+        {u"R0", u"cm", 1, 2, true, u"R0.0cm"},
+        // Anything else, the empty input too, is shown as it is.
+        {u"", u"mm", 0, 0, false, u""},
+        {u"X1", u"m", 2, 2, false, u"X1"},
+        {u"abc", u"cm", 1, 2, true, u"abc"},
         // A compound style writes 0 as nothing, and 17 whole digits cannot be written.
-        {u"", u"m・cm・mm", 0, 2, false, u"(桁数オーバー)"},
+        {u"0", u"m・cm・mm", 0, 2, false, u"(桁数オーバー)"},
         {u"99999999999999999", u"mm", 0, 2, false, u"(桁数オーバー)"},
     };
     CopyIn(E2eData("JWC_TEMP.TXT"), "JWC_TEMP.TXT");
@@ -243,6 +248,28 @@ TEST_F(DialogTest, TestButtonConvertsWithTheCurrentChoices) {
     EXPECT_FALSE(f.Closed());
     EXPECT_EQ(f.JG->EntText[1].st, u"1,234.5mm");
     EXPECT_EQ(Read("JWC_TEMP.TXT"), ReadBytes(E2eData("JWC_TEMP.TXT")));
+}
+
+// Enter in the test input runs 変換 and the window stays open; with the focus
+// anywhere else Enter presses OK as before.
+TEST_F(DialogTest, EnterInTheTestFieldTriesTheValue) {
+    CopyIn(E2eData("JWC_TEMP.TXT"), "JWC_TEMP.TXT");
+    CopyIn(E2eData("kw62.dat"), "kw62.dat");
+    TForm1& f = Show();
+    f.Edit1.SetFocus();
+    f.Edit1.SetText(u"1,234.5mm");
+    headless::PressEnter(f);
+    EXPECT_EQ(f.Edit2.Text(), u"1.23m");
+    EXPECT_FALSE(f.Closed());
+    EXPECT_TRUE(f.Edit1.Focused());
+    EXPECT_EQ(Read("JWC_TEMP.TXT"), ReadBytes(E2eData("JWC_TEMP.TXT")));
+    EXPECT_EQ(Read("kw62.dat"), ReadBytes(E2eData("kw62.dat")));
+    f.ComboBox1.SetFocus();
+    headless::PressEnter(f);
+    ASSERT_TRUE(f.Closed());
+    const auto written = Read("JWC_TEMP.TXT");
+    ASSERT_TRUE(written.has_value());
+    golden::ExpectGolden(*written, E2eData("expected_JWC_TEMP.TXT"));
 }
 
 // However the window closes without OK, neither file is written and the
@@ -313,7 +340,7 @@ TEST_F(DialogTest, OkStoresWhatTheControlsShow) {
     f.ComboBox2.SetItemIndex(9);
     f.ComboBox3.SetItemIndex(1);
     f.CheckBox1.SetChecked(true);
-    f.Edit1.SetFocus();
+    f.Edit2.SetFocus();
     headless::PressEnter(f);
     ASSERT_TRUE(f.Closed());
     EXPECT_EQ(Read("kw62.dat"), "\xEF\xBB\xBF-5000\r\n7\r\n2\r\n0\r\n51\r\n9\r\n1\r\n1\r\n");

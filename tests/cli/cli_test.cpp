@@ -52,7 +52,7 @@ TEST(KwCliValue, ConvertsEachTextWithTheOptions) {
         {{"value", "1820", "--", "-.5"}, "1820mm\n0mm\n"},
         {{"value", "--style", "46", "1820", "--", "-1200"}, "6尺 1分\n-3尺 9寸 6分\n"},
         {{"value", "1", "--style", "m", "--", "-5m"}, "0m\n-5m\n"},
-        {{"value", "1", "--", "--", "--style", "-5m"}, "1mm\n0mm\n0mm\n-5000mm\n"},
+        {{"value", "1", "--", "--", "--style", "-5m"}, "1mm\n--\n--style\n-5000mm\n"},
     };
     for (const auto& c : cases) {
         const Result r = RunCli(c.args, "not read\n");
@@ -72,9 +72,9 @@ TEST(KwCliValue, ReadsLinesFromStandardInputWithoutTexts) {
         {"1m", "1000mm\n"},                      // no line end after the last line
         {"\xEF\xBB\xBF"
          "7\n",
-         "7mm\n"},               // a byte-order mark first
-        {"\n\n", "0mm\n0mm\n"},  // an empty line is the length 0
-        {"100 \n", "0mm\n"},
+         "7mm\n"},         // a byte-order mark first
+        {"\n\n", "\n\n"},  // an empty line is no length: shown as it is
+        {"100 \n", "100mm \n"},
         {"", ""},
     };
     for (const auto& c : cases) {
@@ -83,6 +83,16 @@ TEST(KwCliValue, ReadsLinesFromStandardInputWithoutTexts) {
         EXPECT_EQ(r.out, c.expected) << c.input;
     }
     EXPECT_EQ(RunCli({"value", "--style", "尺寸分", "--decimals", "1"}, "1000\n").out, "3尺 3寸\n");
+}
+
+// The test field's rule: only a text that reads wholly as a length is
+// rewritten, with its label, parentheses and mark; any other is shown as it is.
+TEST(KwCliValue, OnlyLengthsAreRewritten) {
+    const Result r =
+        RunCli({"value", "--style", "m", "--decimals", "2", "--round", "half-up", "L=500",
+                "(1,820)", "R500", "１，８２０", "X1", "(7.85㎡)", "100-200"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "L=0.5m\n(1.82m)\nR0.5m\n1.82m\nX1\n(7.85㎡)\n100-200\n");
 }
 
 // Every usage error is one line on the error stream naming the valid choices, and status 2.

@@ -128,10 +128,7 @@ TEST_F(ConvertCommand, UnreadableSelectionOrUnwritableOutputFailLoudly) {
 TEST_F(ConvertCommand, DryRunPreviewsChangesAndWritesNothing) {
     EXPECT_EQ(Run({"--dry-run", "--style", "m", "--decimals", "2", "--round", "2", file_}), 0)
         << err_;
-    EXPECT_EQ(out_,
-              "text\t0\t寸法 1,234.5mm ㎡\t1.23m\n"
-              "text\t1\t①－２ 表示ソフト\\\t0m\n"
-              "dim\t0\t1000000\t1000m\n");
+    EXPECT_EQ(out_, "dim\t0\t1000000\t1000m\n");  // the texts are no lengths
     EXPECT_EQ(Read(file_), selection_);
     EXPECT_EQ(std::distance(fs::directory_iterator(dir_.path()), {}), 1);
 }

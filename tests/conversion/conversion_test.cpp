@@ -22,6 +22,14 @@ Lines Queued(const TJGdata& jg) {
 // Metres with two decimals, half up.
 const engine::UnitOptions kMetres{StyleNamed(u"m"), 2, 2, 0};
 
+// The command code of a text kind.
+int32_t KindCode(std::u16string_view keyword) {
+    const auto kind = std::find_if(kTextKinds.begin(), kTextKinds.end(),
+                                   [&](const TJwwTextKind& k) { return k.keyword == keyword; });
+    EXPECT_NE(kind, kTextKinds.end()) << U8(keyword);
+    return static_cast<int32_t>(kind - kTextKinds.begin());
+}
+
 class Selection : public ::testing::Test {
   protected:
     // Texts with the attribute sets 0, 1, 2, 4, 5, 8, 12 (in that order), each
@@ -98,12 +106,7 @@ TEST(NotLengths, StayAsTheyAreInEveryMode) {
         {u"cs", u"^@1200", false}, {u"ch", wideImage, false}, {u"ch", u"45°", false},
         {u"cs", u"30°15′", false}, {u"ch", u"90゜", false},   {u"ch", wideAngle, false},
     };
-    const auto code = [](std::u16string_view keyword) {
-        const auto kind = std::find_if(kTextKinds.begin(), kTextKinds.end(),
-                                       [&](const TJwwTextKind& k) { return k.keyword == keyword; });
-        EXPECT_NE(kind, kTextKinds.end()) << U8(keyword);
-        return static_cast<int32_t>(kind - kTextKinds.begin());
-    };
+    const auto code = KindCode;
     for (int mode : {1, 2}) {
         SCOPED_TRACE(mode);
         TJGdata jg;
@@ -134,42 +137,142 @@ TEST(NotLengths, StayAsTheyAreInEveryMode) {
     }
 }
 
-// The test field and kw62-cli value still convert a "^@" text: only the model's
-// objects need keeping. An angle they show as it is.
-TEST(NotLengths, PreviewReadsObjectsButNotAngles) {
-    EXPECT_EQ(ConvertString(u"^@1200", kMetres), u"1.2m");
-    EXPECT_EQ(PreviewString(u"^@1200", kMetres), u"1.2m");
-    EXPECT_EQ(PreviewString(u"45°", kMetres), u"45°");
-    EXPECT_EQ(PreviewString(u"30゜15′", kMetres), u"30゜15′");
+// Only a string that reads wholly as a length is rewritten: P + C + Q, the
+// label, parentheses, blanks and mark of P and Q kept around the converted C.
+// Any other string stays exactly as it is. At m, 2 decimals, half up.
+TEST(OnlyLengths, AreRewrittenWithWhatStandsAroundThem) {
+    const struct {
+        std::u16string_view in;
+        std::u16string_view out;  // empty: the string stays as it is
+    } cases[] = {
+        {u"1,820", u"1.82m"},
+        {u"L=500", u"L=0.5m"},
+        {u"ch=2500", u"ch=2.5m"},
+        {u"(1,820)", u"(1.82m)"},
+        {u"R500", u"R0.5m"},
+        {u"1m20cm", u"1.2m"},
+        {u"5′-6 1/2″", u"1.69m"},
+        {u"3尺 2寸", u"0.97m"},
+        {u"( 1820 )", u"( 1.82m )"},
+        {u"(L=500)", u"(L=0.5m)"},
+        {u"0.5mR", u""},  // kw62's own result with its mark reads back as itself
+        {u"X1", u""},
+        {u"洋室-1", u""},
+        {u"(7.85㎡)", u""},
+        {u"１階平面図　S=1/100", u""},
+        {u"2-φ12", u""},
+        {u"3-@455", u""},
+        {u"W910×D455", u""},
+        {u"45度", u""},
+        {u"500mm以上", u""},
+        {u"100-200", u""},
+        {u"100mm-200mm", u""},
+        {u"2×3", u""},
+        {u"1e3", u""},
+        {u"5 m", u""},
+        {u"1/2", u""},
+        {u"100 200", u""},
+        {u"1 820", u""},
+        {u"GL+500", u""},
+        {u"R500R", u""},  // both marks: the trailing one is no mark, so no length
+        {u"φ300φ", u""},
+        // The full-width comma groups digits; the sign is read from C alone.
+        {u"１，８２０", u"1.82m"},
+        {u" -1200", u" -1.2m"},
+        {u"1,82", u""},  // a malformed number
+        {u"1.2.3", u""},
+        {u"1,5m", u""},
+        // Blanks and full-width parentheses, which need not match in width.
+        {u"（1820）", u"（1.82m）"},
+        {u"(1820）", u"(1.82m）"},
+        {u"　1820　", u"　1.82m　"},
+        {u"1820)", u""},  // ")" only after "("
+        {u"天井高＝2400", u"天井高＝2.4m"},
+        {u"X1=500", u"X1=0.5m"},  // a label with a digit in it
+        {u"(R500)", u"(R0.5m)"},
+        {u"500R ", u"0.5mR "},
+        {u"@455", u"@0.46m"},
+        {u"5FUR", u"1005.84m"},  // a unit that ends in R, not a mark
+        // A measure after a unit needs a unit too; a fraction needs one.
+        {u"5′6", u""},
+        {u"3 1/2", u""},
+        {u"1/2in", u"0.01m"},
+        // Negative compounds, and kw62's own compound results read back.
+        {u"-3尺 9寸 6分", u"-1.2m"},
+        {u"-5′-6″", u"-1.68m"},
+        {u"4尺 7分 3厘 8.5毛", u"1.23m"},
+        {u"3′-11 1/4″", u"1.2m"},
+        {u"4ch 3rd 4yd 2ft 7in", u"100m"},
+        {u"1m 82cm ", u"1.82m "},
+        {u"3300尺 ", u"1000m "},
+        // Angles, no length, the length 0.
+        {u"45°", u""},
+        {u"角度(°)=45", u""},
+        {u"", u""},
+        {u"0", u""},
+        {u"R0", u""},
+    };
+    for (const auto& c : cases) {
+        const std::u16string in(c.in);
+        EXPECT_EQ(ConvertString(in, kMetres), c.out.empty() ? in : std::u16string(c.out)) << U8(in);
+    }
+    // The 255-unit rule applies to a rewritten length, never to a string that
+    // is no length.
+    const std::u16string label = std::u16string(249, u'長') + u"=";
+    EXPECT_EQ(ConvertString(label + u"1820", kMetres), std::u16string(127, u'長'));
+    const std::u16string notALength = std::u16string(250, u'長') + u"1.82m";
+    EXPECT_EQ(ConvertString(notALength, kMetres), notALength);
+    EXPECT_EQ(ConvertString(u"500mmR", {StyleNamed(u"mm"), 0, 0, 0}), u"500mmR");
+    EXPECT_EQ(ConvertString(u"0.5mR", {StyleNamed(u"mm"), 0, 0, 0}), u"500mmR");
 }
 
-// The mark that says what a length measures stays with the converted value:
-// in front when it leads and a digit follows, behind when it ends the string
-// after a digit; one mark at most, the leading one first.
-TEST(Marks, StayWithTheConvertedValue) {
-    const struct {
-        std::u16string in, out;
-    } cases[] = {
-        {u"R500", u"R0.5m"},  {u"Ｒ500", u"Ｒ0.5m"}, {u"φ300", u"φ0.3m"},    {u"Φ300", u"Φ0.3m"},
-        {u"∅300", u"∅0.3m"},  {u"@455", u"@0.46m"},  {u"＠455", u"＠0.46m"}, {u"R５００", u"R0.5m"},
-        {u"500R", u"0.5mR"},  {u"300φ", u"0.3mφ"},   {u"300Φ", u"0.3mΦ"},    {u"500Ｒ", u"0.5mＲ"},
-        {u"R500R", u"R0.5m"},  // one mark, the leading one
-        {u"300∅", u"0.3m"},    // ∅ and @ only lead
-        {u"455@", u"0.46m"},   //
-        {u"R 500", u"0.5m"},   // a mark only right against the number
-        {u"500 R", u"0.5m"},   //
-        {u"RR500", u"0.5m"},   //
-        {u"R0", u"R0"},        // no length: unchanged, no mark added
-        {u"R", u"R"},          //
-        {u"Room 2", u"0m"},    // a word, not a mark (2 mm is 0.00 m)
-    };
-    for (const auto& c : cases) EXPECT_EQ(ConvertString(c.in, kMetres), c.out) << U8(c.in);
-    // The test field shows the mark too, also around a length of 0; its
-    // overflow message stands alone.
-    EXPECT_EQ(PreviewString(u"R500", kMetres), u"R0.5m");
-    EXPECT_EQ(PreviewString(u"500φ", kMetres), u"0.5mφ");
+// The test field and kw62-cli value show the same: a string that is no length
+// as it is, a length (0 too) with what stands around it, and nothing for a
+// length that cannot be written.
+TEST(OnlyLengths, PreviewShowsTheSame) {
+    EXPECT_EQ(PreviewString(u"L=500", kMetres), u"L=0.5m");
+    EXPECT_EQ(PreviewString(u"X1", kMetres), u"X1");
+    EXPECT_EQ(PreviewString(u"^@1200", kMetres), u"^@1200");
+    EXPECT_EQ(PreviewString(u"30゜15′", kMetres), u"30゜15′");
+    EXPECT_EQ(PreviewString(u"", kMetres), u"");
     EXPECT_EQ(PreviewString(u"R0", kMetres), u"R0m");
-    EXPECT_EQ(PreviewString(u"R1000000000000000000000", {StyleNamed(u"pm"), 0, 2, 0}), u"");
+    EXPECT_EQ(PreviewString(u"R1000000000000000000000", {StyleNamed(u"pm"), 0, 2, 0}),
+              std::nullopt);
+}
+
+// What kw62 writes, in every style, reads back as a length: the test field
+// rewrites it in another style.
+TEST(OnlyLengths, EveryStylesResultReadsBack) {
+    const engine::UnitOptions millimetres{StyleNamed(u"mm"), 3, 0, 1};
+    for (int style = 0; style < engine::kOutputStyleCount; ++style) {
+        for (double mm : {1234.5, -98765.4321, 0.37, 3030.3, 1609344.0}) {
+            for (int decimals : {0, 2}) {
+                const std::u16string text = engine::MakeUnitText(mm, {style, decimals, 2, 0});
+                if (text.empty()) continue;
+                EXPECT_NE(PreviewString(text, millimetres).value_or(text), text)
+                    << "style " << style << ": " << U8(text);
+            }
+        }
+    }
+}
+
+// Under 「寸法属性の文字データだけを変換」 the host's dimension values count by
+// their kind, with or without the dimension attribute; other texts need it.
+TEST(DimensionValues, CountByTheirKind) {
+    TJGdata jg;
+    const std::u16string_view kinds[] = {u"cs", u"cr", u"ch", u"cv"};
+    for (std::u16string_view keyword : kinds) {
+        for (int attr : {0, kDimensionAttr}) {
+            jg.A_Attr(attr);
+            jg.A_Text(KindCode(keyword), 0, 0, 1, 0, u"1820");
+        }
+    }
+    jg.S_Init();
+    ConvertStrings(jg, {1, 0, kMetres});
+    Lines texts;
+    for (int i = 0; i < jg.EntTextN; ++i) texts.push_back(jg.EntText[static_cast<size_t>(i)].st);
+    EXPECT_EQ(texts, (Lines{u"1.82m", u"1.82m", u"1.82m", u"1.82m", u"1820", u"1.82m", u"1820",
+                            u"1.82m"}));
 }
 
 // Nothing to change, nothing queued: the caller leaves the file to the host.

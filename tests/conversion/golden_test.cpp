@@ -22,6 +22,9 @@ const Golden kGoldens[] = {
     {"selection_cp932.txt", "feet-inch", {1, 1, {StyleNamed(u"′-″1/16"), 0, 0, 0}}},
     {"selection_utf8bom.txt", "shaku", {2, 1, {StyleNamed(u"尺寸分厘毛"), 1, 1, 1}}},
     {"selection_utf8bom.txt", "dims-mm", {0, 1, {StyleNamed(u"mm"), 0, 0, 0}}},
+    // A house plan: dimension values as "cs" texts without z3, labels as "ch".
+    {"selection_plan.txt", "dimension-texts", {1, 1, {StyleNamed(u"m"), 2, 2, 0}}},
+    {"selection_plan.txt", "all-texts", {2, 1, {StyleNamed(u"m"), 2, 2, 0}}},
 };
 
 std::string WithLfLineEnds(std::string bytes) {

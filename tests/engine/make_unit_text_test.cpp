@@ -295,7 +295,7 @@ TEST(MakeUnitText, TestButtonConversions) {
         {u"5'-6 1/2\"", {StyleNamed(u"′-″1/16"), 0, 0, 0}, u"5\u2032-6 1/2\u2033"},
         {u"3尺2寸", {StyleNamed(u"尺寸"), 1, 0, 0}, u"3尺 2寸"},
         {u"-1m20cm", {StyleNamed(u"m・cm・mm"), 0, 2, 0}, u"-1m 20cm"},
-        {u"１，２００", {StyleNamed(u"mm"), 0, 0, 0}, u"201mm"},
+        {u"１，２００", {StyleNamed(u"mm"), 0, 0, 0}, u"1200mm"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(MakeUnitText(engine::GetMmValue(c.text), c.options), c.expected)

@@ -44,7 +44,7 @@ TEST(GetMmValue, NumbersGroupsAndSigns) {
         {u"\u22121200", 1200},  // the minus sign is a word, not a sign
         {u"１２００ｍｍ", 1200},
         {u"１．５ｍ", 1500},
-        {u"１，２００", 201},  // the full-width comma is a word between two numbers
+        {u"１，２００", 1200},  // the full-width comma groups digits as "," does
     };
     ExpectReads(cases);
 }

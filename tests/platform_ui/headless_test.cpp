@@ -47,7 +47,7 @@ TEST_F(Headless, ShowFiresOnShowAndFocusesTheFirstTabStop) {
     EXPECT_TRUE(form.group.Focused());
 }
 
-TEST_F(Headless, EnterPressesTheFocusedButtonElseTheDefault) {
+TEST_F(Headless, EnterPressesTheFocusedButtonTheEditsOwnElseTheDefault) {
     TestForm form;
     headless::Show(form);
     headless::PressEnter(form);
@@ -57,7 +57,13 @@ TEST_F(Headless, EnterPressesTheFocusedButtonElseTheDefault) {
     headless::PressEnter(form);
     form.cancel.SetFocus();
     headless::PressEnter(form);
-    EXPECT_EQ(form.events, (std::vector<std::string>{"show", "ok", "ok", "other", "cancel"}));
+    form.edit.enterButton = &form.other;
+    form.edit.SetFocus();
+    headless::PressEnter(form);
+    form.group.SetFocus();
+    headless::PressEnter(form);
+    EXPECT_EQ(form.events,
+              (std::vector<std::string>{"show", "ok", "ok", "other", "cancel", "other", "ok"}));
 }
 
 TEST_F(Headless, EscapeAndAccessKeys) {

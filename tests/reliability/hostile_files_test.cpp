@@ -40,23 +40,25 @@ const HostileFile kHostileFiles[] = {
      {u"hd", u"lg0", u"ly0", u"lc1", u"lt1", u"ci 1 2 3", u"cn1", u"cc0", kDefaultFontLine, u"z3",
       u"ch 0 0 2 0 \"1.2m"}},
     // Broken sequences become U+FFFD: the circle's radius is no number, so the
-    // circle is dropped (its pen lines stay); the texts still convert.
+    // circle is dropped (its pen lines stay); the texts, words before their
+    // numbers, are no lengths and stay as they are.
     {"utf8_broken_after_mark.txt",
      true,
-     {u"hd", u"lg0", u"ly0", u"cn1", u"cc0", kDefaultFontLine, u"ch 0 0 2 0 \"1.2m", u"lc1", u"lt1",
-      u"ch 0 0 2 0 \"0.9m"}},
+     {u"hd", u"lg0", u"ly0", u"cn1", u"cc0", kDefaultFontLine,
+      u"ch 0 0 2 0 \"寸法\uFFFD\uFFFD 1200", u"lc1", u"lt1",
+      u"ch 0 0 2 0 \"\uFFFD\uFFFD\uFFFD 900"}},
     // NUL bytes are dropped wherever they stand, in keywords, numbers and texts.
     {"nul_bytes.txt",
      false,
      {u"hd", u"lg0", u"ly0", u"lc1", u"lt1", u"ci 1 2 3", u"cn1", u"cc0", kDefaultFontLine,
       u"ch 0 0 2 0 \"1.2m", u"lc5", u"0 0 10 10"}},
     // Numbers beyond a double read as 0; a text of 400 digits states no
-    // length and one whose length overflows stays as it was; ‹1e999› is 1
-    // and 999 millimetres, the word "e" being no unit.
+    // length and one whose length overflows stays as it was; ‹1e999› is no
+    // length, the word "e" being no unit.
     {"huge_numbers.txt",
      false,
      {u"hd", u"lg0", u"ly0", u"lc1", u"lt1", u"ci 0 5 7", u"ci 3 4 1E308", u"cn1", u"cc0",
-      kDefaultFontLine, u"ch 0 0 2 0 \"" + std::u16string(400, u'9'), u"ch 0 0 2 0 \"1m",
+      kDefaultFontLine, u"ch 0 0 2 0 \"" + std::u16string(400, u'9'), u"ch 0 0 2 0 \"1e999",
       u"ch 0 0 2 0 \"" + std::u16string(308, u'9') + u"km", u"lc0", u"1 2 0 0"}},
 };
 

@@ -94,7 +94,7 @@ class Button : public Control {
   public:
     Button(Control* parent, std::u16string caption);
     std::u16string Caption() const { return text_; }
-    bool isDefault = false;  // pressed by Enter
+    bool isDefault = false;  // pressed by Enter (see EnterButton in ui_layout.h)
     bool isCancel = false;   // pressed by Escape
     std::function<void()> onClick;
     void Click();
@@ -135,6 +135,9 @@ class Edit : public Control {
     explicit Edit(Control* parent);
     std::u16string Text();
     void SetText(std::u16string text);
+    // The button Enter presses while the edit has the focus, in place of the
+    // default button; nullptr leaves Enter to the default button.
+    Button* enterButton = nullptr;
 };
 
 // A top-level window with a sizeable frame. Its children are placed by Layout

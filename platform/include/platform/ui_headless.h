@@ -30,7 +30,8 @@ void SetExeName(std::u16string path);
 
 // Fires onShow and focuses the first control in tab order, as showing does.
 void Show(Form& form);
-// Enter presses the focused button, or else the default button.
+// Enter presses the focused button, the focused edit's own Enter button, or
+// else the default button.
 void PressEnter(Form& form);
 // Escape presses the cancel button.
 void PressEscape(Form& form);

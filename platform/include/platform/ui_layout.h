@@ -37,4 +37,9 @@ std::vector<Control*> TabSequence(Control& root);
 // Enter presses, or &Button::isCancel, the one Escape presses), or nullptr.
 Button* RoleButton(Control& root, bool Button::*role);
 
+// The button Enter presses with the focus on focused (nullptr for none): the
+// focused button itself, the focused edit's own Enter button, or else the
+// form's default button; nullptr when there is none.
+Button* EnterButton(Form& form, Control* focused);
+
 }  // namespace platform::ui
