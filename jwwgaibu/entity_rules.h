@@ -49,11 +49,14 @@ inline double NormalisedMarkScale(double bai) {
     return IsZeroValue(bai) ? 1.0 : bai;
 }
 
-// The keyword of a text command code; unknown codes write a plain text ("ch").
-inline std::u16string_view TextKeyword(int no) {
+// The text kind of a command code; unknown codes are plain texts ("ch").
+inline const TJwwTextKind& TextKindOf(int no) {
     return no >= 0 && no < static_cast<int>(::kTextKinds.size())
-               ? ::kTextKinds[static_cast<size_t>(no)].keyword
-               : ::kTextKinds[0].keyword;
+               ? ::kTextKinds[static_cast<size_t>(no)]
+               : ::kTextKinds[0];
+}
+inline std::u16string_view TextKeyword(int no) {
+    return TextKindOf(no).keyword;
 }
 
 // A text of nothing but blanks (half or full width) and control characters,
@@ -66,11 +69,13 @@ inline bool IsBlankText(std::u16string_view s) {
 }
 
 // A dimension figure that holds nothing visible becomes the length of the
-// dimension line, rounded to a multiple of 1e-10. A line longer than any
-// double keeps its figure: "INF" is no length the host could show.
-inline std::u16string DimFigure(double lx1, double ly1, double lx2, double ly2,
+// dimension line, rounded to a multiple of 1e-10, when its kind states a
+// length: an angle's or a height's blank figure is no place for one. A line
+// longer than any double keeps its figure: "INF" is no length the host could
+// show.
+inline std::u16string DimFigure(int no, double lx1, double ly1, double lx2, double ly2,
                                 std::u16string_view m) {
-    if (!IsBlankText(m)) return std::u16string(m);
+    if (!IsBlankText(m) || !TextKindOf(no).statesLength) return std::u16string(m);
     const long double d = PointDist(lx1, ly1, lx2, ly2);
     const double length = static_cast<double>(std::trunc(d / 1e-10L + 0.5L) * 1e-10L);
     return std::isfinite(length) ? FloatStr(length) : std::u16string(m);

@@ -59,8 +59,8 @@ class TJwwLineQueue {
     // The lines go into chunks of about chunkBytes (tests use small ones).
     explicit TJwwLineQueue(size_t chunkBytes = kChunkBytes) : chunkBytes_(chunkBytes) {}
 
-    // Slots reserved by the growth rule of the model's arrays; the number of
-    // lines queued is the model's t_MemN, and slots beyond it are never read.
+    // Slots reserved by the writer's growth rule (a thousand at a time); the
+    // lines stored are counted apart (count_), and a slot past them holds none.
     size_t size() const { return slots_; }
     bool empty() const { return slots_ == 0; }
     void resize(size_t slots);

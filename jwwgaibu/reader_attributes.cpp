@@ -105,22 +105,26 @@ void TJwwReader::PtCol(int32_t) {
 }
 
 void TJwwReader::PLine(int32_t) {
-    KeepDimLine();
+    EndDimensionGroup();
     ++s_.w_CrvNo;
     s_.w_CrvFl = true;
-    s_.w_DimFl = false;
 }
 
+// A "msg" while a line waits for its figure does not end that line's group:
+// the figure that follows still belongs to it.
 void TJwwReader::Msg(int32_t) {
-    KeepDimLine();
-    s_.w_DimFl = true;
+    TJwwDimensionGroup& dim = s_.dim;
+    if (dim.lineWaiting) {
+        dim.msgWhileWaiting = true;
+    } else {
+        dim.open = true;
+    }
     s_.w_CrvFl = false;
 }
 
 void TJwwReader::EndSequence(int32_t) {
-    KeepDimLine();
+    EndDimensionGroup();
     s_.w_CrvFl = false;
-    s_.w_DimFl = false;
 }
 
 namespace {

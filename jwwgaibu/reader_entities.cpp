@@ -10,7 +10,7 @@ void TJwwReader::EndEntity() {
     s_.w_Attr = 0;
     s_.w_IPNo = 0;
     s_.w_CrvFl = false;
-    s_.w_DimFl = false;
+    s_.dim.open = false;
 }
 
 void TJwwReader::Circle(int32_t) {
@@ -42,20 +42,28 @@ void TJwwReader::FillText(TJwwEntText& t, int32_t code) const {
     t.st = F(5);
 }
 
-void TJwwReader::KeepDimLine() {
-    if (!s_.w_DimLineFl) return;
-    s_.w_DimLineFl = false;
-    m_.AppendEnt(kEntLine, m_.EntLine, m_.EntLineN, s_.EntSunLine.att) = s_.EntSunLine;
+void TJwwReader::KeepWaitingLine() {
+    TJwwDimensionGroup& dim = s_.dim;
+    if (!dim.lineWaiting) return;
+    dim.lineWaiting = false;
+    dim.msgWhileWaiting = false;
+    m_.AppendEnt(kEntLine, m_.EntLine, m_.EntLineN, dim.lastLine.att) = dim.lastLine;
 }
 
-// A text line. After "msg" and its line, a text of any kind is the figure of
-// the dimension whose line is waiting in EntSunLine; after "msg" alone, only
-// a "cs" text is, with whatever line EntSunLine last held.
+void TJwwReader::EndDimensionGroup() {
+    KeepWaitingLine();
+    s_.dim.open = false;
+}
+
+// A text line: the figure of the dimension being read when the group claims
+// it, an ordinary text otherwise.
 void TJwwReader::Text(int32_t code) {
-    if (s_.w_DimFl && (s_.w_DimLineFl || code == kDimTextNo)) {
-        s_.w_DimLineFl = false;
+    TJwwDimensionGroup& dim = s_.dim;
+    if (dim.ClaimsText(code)) {
+        dim.lineWaiting = false;
+        dim.msgWhileWaiting = false;
         TJwwEntDim& d = m_.AppendEnt(kEntDim, m_.EntDim, m_.EntDimN, EntAttr());
-        d.lin = s_.EntSunLine;
+        d.lin = dim.lastLine;
         d.lin.CrvNo = 0;
         d.txt.att = EntAttr();
         FillText(d.txt, code);
@@ -204,15 +212,19 @@ void TJwwReader::SolidD(int32_t kind) {
 
 // Four fields that no keyword took: a line, a polyline member, or the line of
 // a pending dimension. A keyword in field 0 reads as 0 like any other text.
-// A second line after "msg" ends the dimension: both are ordinary lines.
+// A second line after a waiting one ends its group: both are ordinary lines,
+// unless a "msg" came between them, which makes the second the line of a new
+// group.
 void TJwwReader::Coordinates(int32_t) {
-    if (s_.w_DimLineFl) {
-        KeepDimLine();
-        s_.w_DimFl = false;
+    TJwwDimensionGroup& dim = s_.dim;
+    if (dim.lineWaiting) {
+        const bool newGroup = dim.msgWhileWaiting;
+        KeepWaitingLine();
+        dim.open = newGroup;
     }
-    if (s_.w_DimFl) {
-        s_.w_DimLineFl = true;
-        TJwwEntLine& line = s_.EntSunLine;
+    if (dim.open) {
+        dim.lineWaiting = true;
+        TJwwEntLine& line = dim.lastLine;
         line.att = EntAttr();
         line.CrvNo = 0;
         line.x1 = N(0);

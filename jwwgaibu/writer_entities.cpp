@@ -76,11 +76,18 @@ void TJwwCommandWriter::S_Dim(double lx1, double ly1, double lx2, double ly2, do
     S_DimOfKind(kDimTextNo, lx1, ly1, lx2, ly2, tx1, ty1, tx2, ty2, m);
 }
 
+// A dimension whose line has no length cannot go back as a dimension; its
+// figure goes back as the text it reads as, since the host erases the
+// dimension and a figure not written would be lost.
 void TJwwCommandWriter::S_DimOfKind(int no, double lx1, double ly1, double lx2, double ly2,
                                     double tx1, double ty1, double tx2, double ty2,
                                     const std::u16string& m) {
-    if (Coincide(lx1, ly1, lx2, ly2) || (tx2 == 0 && ty2 == 0)) return;
-    const std::u16string figure = DimFigure(lx1, ly1, lx2, ly2, m);
+    if (Coincide(lx1, ly1, lx2, ly2)) {
+        S_Text(no, tx1, ty1, tx2, ty2, m);
+        return;
+    }
+    if (tx2 == 0 && ty2 == 0) return;
+    const std::u16string figure = DimFigure(no, lx1, ly1, lx2, ly2, m);
     SendValues("msg", {});
     SendValues("", {lx1, ly1, lx2, ly2});
     SendValuesThenText(TextKeyword(no), {tx1, ty1, tx2, ty2}, figure);

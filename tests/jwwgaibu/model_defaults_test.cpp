@@ -64,13 +64,13 @@ TEST(ModelDefaults, AReadStartsFromTheDefaults) {
     EXPECT_EQ(s.w_Mjs, 1);
     EXPECT_EQ(s.w_Attr, 0);
     EXPECT_EQ(s.w_IPNo, 0);
-    EXPECT_FALSE(s.w_CrvFl || s.w_DimFl || s.w_DimLineFl);
-    EXPECT_EQ(s.EntSunLine.att.Col, 1);
-    EXPECT_EQ(s.EntSunLine.att.Ltp, 1);
-    EXPECT_EQ(s.EntSunLine.x1, 0.0);
-    EXPECT_EQ(s.EntSunLine.y1, 0.0);
-    EXPECT_EQ(s.EntSunLine.x2, 1.0);
-    EXPECT_EQ(s.EntSunLine.y2, 0.0);
+    EXPECT_FALSE(s.w_CrvFl || s.dim.open || s.dim.lineWaiting || s.dim.msgWhileWaiting);
+    EXPECT_EQ(s.dim.lastLine.att.Col, 1);
+    EXPECT_EQ(s.dim.lastLine.att.Ltp, 1);
+    EXPECT_EQ(s.dim.lastLine.x1, 0.0);
+    EXPECT_EQ(s.dim.lastLine.y1, 0.0);
+    EXPECT_EQ(s.dim.lastLine.x2, 1.0);
+    EXPECT_EQ(s.dim.lastLine.y2, 0.0);
 }
 
 // A new writer has told the host nothing: each attribute goes out the first
