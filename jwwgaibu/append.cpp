@@ -202,7 +202,7 @@ void TJwwCommandWriter::A_SolidD(double ax, double ay, double ar, double ah, dou
 void TJwwCommandWriter::A_SolidO(double ax, double ay, double ar, double ah, double aka, double asa,
                                  double ada, double ari) {
     if (!RingSolidValid(ar, ah, ari)) return;
-    TJwwEntSldD& e = m_.AppendEnt(kEntSldO, m_.EntSldO, m_.EntSldON, AppendAttr());
+    TJwwEntSldO& e = m_.AppendEnt(kEntSldO, m_.EntSldO, m_.EntSldON, AppendAttr());
     e.Color = append_.w_SlCol;
     e.cx = ax, e.cy = ay, e.cr = ar, e.he = ah, e.ka = aka, e.sa = asa, e.da = ada, e.ri = ari;
 }
@@ -210,7 +210,7 @@ void TJwwCommandWriter::A_SolidO(double ax, double ay, double ar, double ah, dou
 void TJwwCommandWriter::A_SolidG(double ax, double ay, double ar, double ah, double aka, double asa,
                                  double ada, double ari) {
     if (!RingSolidValid(ar, ah, ari)) return;
-    TJwwEntSldD& e = m_.AppendEnt(kEntSldG, m_.EntSldG, m_.EntSldGN, AppendAttr());
+    TJwwEntSldO& e = m_.AppendEnt(kEntSldG, m_.EntSldG, m_.EntSldGN, AppendAttr());
     e.Color = append_.w_SlCol;
     e.cx = ax, e.cy = ay, e.cr = ar, e.he = ah, e.ka = aka, e.sa = asa, e.da = ada, e.ri = ari;
 }

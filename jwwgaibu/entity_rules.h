@@ -81,7 +81,13 @@ inline std::u16string DimFigure(int no, double lx1, double ly1, double lx2, doub
     return std::isfinite(length) ? FloatStr(length) : std::u16string(m);
 }
 
-// What a four-point solid becomes once coinciding corners are taken out.
+// What a four-point solid becomes once coinciding corners are taken out. The
+// corners are compared with the writer's tolerance, the one under which the
+// host takes two points for one and would refuse the solid, and the cases
+// follow what the host accepts. The reader reduces an "sl" line by a rule of
+// its own (reader_entities.cpp), which only undoes a corner the host wrote
+// twice; the two cannot be one, or a solid read as four corners would be
+// stored as another than the file gave.
 enum class Solid4Shape { Four, WithoutP2, WithoutP3, WithoutP4, Nothing };
 
 inline Solid4Shape ClassifySolid4(double x1, double y1, double x2, double y2, double x3, double y3,

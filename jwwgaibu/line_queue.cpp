@@ -69,7 +69,7 @@ char* WriteWithoutControls(char* out, std::u16string_view text) {
     return out;
 }
 
-char* WriteValues(char* out, std::initializer_list<double> values) {
+char* WriteValues(char* out, std::span<const double> values) {
     if (values.size() == 0) return out;
     for (double v : values) {
         out = WriteFloatStr(out, v);

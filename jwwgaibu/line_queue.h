@@ -9,6 +9,7 @@
 #include <cstring>
 #include <initializer_list>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,7 +29,7 @@ constexpr size_t TextRoom(size_t units) {
 // The values of a command in FloatStr's form, one blank between two, written
 // at out, which has room for ValuesRoom(values.size()) bytes; returns the end
 // of what was written.
-char* WriteValues(char* out, std::initializer_list<double> values);
+char* WriteValues(char* out, std::span<const double> values);
 constexpr size_t ValuesRoom(size_t count) {
     return count * (kFloatStrMax + 1);
 }
@@ -42,6 +43,17 @@ class TJwwKeyword {
     consteval TJwwKeyword(const char (&text)[N]) : size_(N - 1) {
         static_assert(N - 1 <= sizeof bytes_, "a keyword fits in one word");
         for (size_t k = 0; k + 1 < N; ++k) bytes_[k] = text[k];
+    }
+    // An ASCII keyword of a table (the entity kinds), with the blank that
+    // parts it from the values when values follow.
+    consteval TJwwKeyword(std::u16string_view text, bool blank)
+        : size_(text.size() + (blank ? 1 : 0)) {
+        if (size_ > sizeof bytes_) throw "a keyword fits in one word";
+        for (size_t k = 0; k < text.size(); ++k) {
+            if (text[k] >= 0x80) throw "a keyword is ASCII";
+            bytes_[k] = static_cast<char>(text[k]);
+        }
+        if (blank) bytes_[text.size()] = ' ';
     }
     size_t size() const { return size_; }
     char* WriteTo(char* out) const {

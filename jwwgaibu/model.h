@@ -96,7 +96,7 @@ struct TJwwModel {
     int32_t EntSldEN = 0;
     TJwwArray<TJwwEntSldC> EntSldE;
     int32_t EntSldON = 0;
-    TJwwArray<TJwwEntSldD> EntSldO;
+    TJwwArray<TJwwEntSldO> EntSldO;
     int32_t EntSldGN = 0;
-    TJwwArray<TJwwEntSldD> EntSldG;
+    TJwwArray<TJwwEntSldO> EntSldG;
 };

@@ -112,7 +112,7 @@ class TJwwReader {
     void Solid3Points(int32_t);
     void Solid4Points(int32_t);
     void SolidC(int32_t kind);
-    void SolidD(int32_t kind);
+    void SolidO(int32_t kind);
     void Coordinates(int32_t);
 
   private:

@@ -130,6 +130,12 @@ struct Pt {
     double x, y;
 };
 
+// A corner the host repeated on purpose: it writes a solid of fewer corners
+// as an "sl" line with a corner given twice, the same number both times, so
+// only a repeat within the last digits of a decimal text counts here, and the
+// reader takes back the kind the host meant. Corners merely close together are
+// a real, if tiny, edge the model keeps as read. The writer's test
+// (entity_rules.h) is another rule: what the host refuses to draw.
 bool Same(Pt a, Pt b) {
     return std::fabs(a.x - b.x) <= 1e-12 && std::fabs(a.y - b.y) <= 1e-12;
 }
@@ -194,7 +200,7 @@ T& TJwwReader::AddRound(int32_t kind, TJwwArray<T>& items, int32_t& count) {
     return e;
 }
 
-// "sc" and "se": circular solids whose last value is a whole-number flag.
+// Circular solids C and D, whose last value is a whole-number flag.
 void TJwwReader::SolidC(int32_t kind) {
     TJwwEntSldC& e = kind == kEntSldC ? AddRound(kEntSldC, m_.EntSldC, m_.EntSldCN)
                                       : AddRound(kEntSldE, m_.EntSldE, m_.EntSldEN);
@@ -202,9 +208,9 @@ void TJwwReader::SolidC(int32_t kind) {
     EndEntity();
 }
 
-// "so" and "sg": circular solids with an inner radius.
-void TJwwReader::SolidD(int32_t kind) {
-    TJwwEntSldD& e = kind == kEntSldO ? AddRound(kEntSldO, m_.EntSldO, m_.EntSldON)
+// Circular solids O and G, with an inner radius.
+void TJwwReader::SolidO(int32_t kind) {
+    TJwwEntSldO& e = kind == kEntSldO ? AddRound(kEntSldO, m_.EntSldO, m_.EntSldON)
                                       : AddRound(kEntSldG, m_.EntSldG, m_.EntSldGN);
     e.ri = N(8);
     EndEntity();

@@ -181,7 +181,7 @@ void TJwwCommandWriter::S_EntSldE(int32_t i, const TJwwOverride& o) {
 }
 
 void TJwwCommandWriter::S_EntSldO(int32_t i, const TJwwOverride& o) {
-    const TJwwEntSldD& e = m_.EntSldO[static_cast<size_t>(i)];
+    const TJwwEntSldO& e = m_.EntSldO[static_cast<size_t>(i)];
     SendLayer(*this, e.att, o);
     SendSolidColour(*this, e.att, e.Color, o);
     FlagsThenCommand(*this, e.att.Attr,
@@ -189,7 +189,7 @@ void TJwwCommandWriter::S_EntSldO(int32_t i, const TJwwOverride& o) {
 }
 
 void TJwwCommandWriter::S_EntSldG(int32_t i, const TJwwOverride& o) {
-    const TJwwEntSldD& e = m_.EntSldG[static_cast<size_t>(i)];
+    const TJwwEntSldO& e = m_.EntSldG[static_cast<size_t>(i)];
     SendLayer(*this, e.att, o);
     SendSolidColour(*this, e.att, e.Color, o);
     FlagsThenCommand(*this, e.att.Attr,

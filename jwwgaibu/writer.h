@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -222,17 +223,27 @@ class TJwwCommandWriter {
     }
     // keyword (ending in its blank, or empty) followed by the values in
     // FloatStr's form, one blank between two.
-    void SendValues(TJwwKeyword keyword, std::initializer_list<double> values);
+    void SendValues(TJwwKeyword keyword, std::span<const double> values);
+    void SendValues(TJwwKeyword keyword, std::initializer_list<double> values) {
+        SendValues(keyword, std::span<const double>(values.begin(), values.size()));
+    }
     // keyword followed by a whole number in IntStr's form.
     void SendInt(TJwwKeyword keyword, int32_t value);
     // keyword followed by the values and a whole number, one blank between two.
-    void SendValuesThenInt(TJwwKeyword keyword, std::initializer_list<double> values, int32_t last);
+    void SendValuesThenInt(TJwwKeyword keyword, std::span<const double> values, int32_t last);
     // keyword followed by a free text without its control characters.
     void SendText(TJwwKeyword keyword, std::u16string_view text);
     // A text command: the text keyword (ASCII), a blank, the values, a blank,
     // a double quote and the text without its control characters.
     void SendValuesThenText(std::u16string_view keyword, std::initializer_list<double> values,
                             std::u16string_view text);
+    // The line of an entity of kind K: the kind's keyword (entity_kinds.h)
+    // and its values, as many as the kind's line takes (the last a whole
+    // number for SendEntityThenInt).
+    template <TJwwKind K, size_t N>
+    void SendEntity(const double (&values)[N]);
+    template <TJwwKind K, size_t N>
+    void SendEntityThenInt(const double (&values)[N], int32_t last);
     // keyword followed by a whole number in upper-case hexadecimal (a negative
     // value as its 32-bit two's complement).
     void SendHex(TJwwKeyword keyword, int32_t value);

@@ -54,7 +54,7 @@ void TJwwCommandWriter::SendText(TJwwKeyword keyword, std::u16string_view text) 
               [&](char* at) { return WriteWithoutControls(keyword.WriteTo(at), text); });
 }
 
-void TJwwCommandWriter::SendValues(TJwwKeyword keyword, std::initializer_list<double> values) {
+void TJwwCommandWriter::SendValues(TJwwKeyword keyword, std::span<const double> values) {
     SendBytes(keyword.size() + ValuesRoom(values.size()),
               [&](char* at) { return WriteValues(keyword.WriteTo(at), values); });
 }
@@ -64,7 +64,7 @@ void TJwwCommandWriter::SendInt(TJwwKeyword keyword, int32_t value) {
               [&](char* at) { return WriteInt(keyword.WriteTo(at), value); });
 }
 
-void TJwwCommandWriter::SendValuesThenInt(TJwwKeyword keyword, std::initializer_list<double> values,
+void TJwwCommandWriter::SendValuesThenInt(TJwwKeyword keyword, std::span<const double> values,
                                           int32_t last) {
     SendBytes(keyword.size() + ValuesRoom(values.size()) + 1 + kIntRoom, [&](char* at) {
         char* p = WriteValues(keyword.WriteTo(at), values);

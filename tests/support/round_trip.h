@@ -251,7 +251,7 @@ inline std::string Describe(const TJGdata& m, const TJwwEntNo& n, bool original)
         case kEntSldO:
         case kEntSldG: {
             const bool g = n.yn == kEntSldG;
-            const TJwwEntSldD& e = g ? m.EntSldG[i] : m.EntSldO[i];
+            const TJwwEntSldO& e = g ? m.EntSldG[i] : m.EntSldO[i];
             if (!RingSolidValid(e.cr, e.he, e.ri)) return "";
             return (g ? "solidG" : "solidO") + head(e.att, e.Color, false) + " " + F(e.cx) + " " +
                    F(e.cy) + " " + F(e.cr) + " " + F(e.he) + " " + F(e.ka) + " " + F(e.sa) + " " +
