@@ -17,7 +17,6 @@ std::u16string ExchangeFile() {
 void TForm1::LoadSelection() {
     JG = std::make_unique<TJGdata>();
     JG->OpenTempFile(ExchangeFile());
-    JG->S_Init();
 }
 
 // The file is written only when a string changed. Otherwise it stays as the

@@ -129,8 +129,5 @@ bool ConvertSelection(TJGdata& JG, const ConversionChoices& choices, const TJwwS
 
 bool QueueCommandList(TJGdata& JG, const TJwwStopPoll& stop) {
     JG.SendMem(u"hd");
-    if (!JG.S_EntAll(-1, -1, -1, -1, -1, -1, -1, 0, stop)) return false;
-    JG.S_LGrp(JG.CurLGrp);
-    JG.S_Lay(JG.CurLay);
-    return true;
+    return JG.S_EntAll(-1, -1, -1, -1, -1, -1, -1, 0, stop);
 }

@@ -42,8 +42,8 @@ struct TJwwDimensionGroup {
 struct TJwwReadState : TJwwAttributes {
     // True while the file has given no value of the attribute: the first one
     // it gives is the model's Cur* value.
-    bool w_FlgLGrp = true, w_FlgLay = true, w_FlgCol = true, w_FlgLtp = true, w_FlgWid = true,
-         w_FlgMjs = true;
+    bool w_LGrpUnseen = true, w_LayUnseen = true, w_ColUnseen = true, w_LtpUnseen = true,
+         w_WidUnseen = true, w_MjsUnseen = true;
     int32_t w_IPNo = 0;    // one-shot: indicated point of the next entity
     int32_t w_Attr = 0;    // one-shot: attribute bits of the next entity
     int32_t w_CrvNo = 0;   // number of the last polyline opened

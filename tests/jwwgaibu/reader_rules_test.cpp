@@ -109,8 +109,8 @@ TEST(ReaderAttributes, LayerGroupsAndLayers) {
     // A character that is not a hexadecimal digit, or none, gives 0.
     EXPECT_EQ(m->State().w_LGrp, 0);
     EXPECT_EQ(m->State().w_Lay, 0);
-    EXPECT_FALSE(m->State().w_FlgLGrp);
-    EXPECT_FALSE(m->State().w_FlgLay);
+    EXPECT_FALSE(m->State().w_LGrpUnseen);
+    EXPECT_FALSE(m->State().w_LayUnseen);
 }
 
 TEST(ReaderAttributes, ColourTypeWidthAndTheirFirstValues) {
@@ -560,7 +560,7 @@ TEST(ReaderEntities, BlankAndUnknownLinesChangeNothing) {
     auto m = ReadSelection(u"\n   \n\t\nhq\nxyz 1 2\nhd\n\"\n");
     EXPECT_EQ(m->EntN, 0);
     EXPECT_EQ(m->State().w_Col, 1);
-    EXPECT_TRUE(m->State().w_FlgCol);
+    EXPECT_TRUE(m->State().w_ColUnseen);
     EXPECT_EQ(std::to_string(m->EntN) + U8(m->State().w_Font), pristine);
 }
 

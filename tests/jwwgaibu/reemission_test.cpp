@@ -112,7 +112,7 @@ TEST_F(Reemission, AStopDropsEverythingAndSaysSo) {
         SCOPED_TRACE(regrouped);
         std::vector<int> askedAt;
         const TJwwStopPoll stopAtTheThirdAsk = [&] {
-            askedAt.push_back(jg.t_MemN);
+            askedAt.push_back(jg.t_MemN());
             return askedAt.size() == 3;
         };
         jg.S_Init();
