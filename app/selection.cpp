@@ -1,8 +1,8 @@
 // The selection of the run: loaded from the exchange file beside the
 // executable when the window is shown, converted and written back as the
 // command list after OK, and released however the window closes.
-#include "Unit1.h"
-#include "conversion.h"
+#include "app/Unit1.h"
+#include "conversion/conversion.h"
 #include "platform/os.h"
 
 namespace {

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "JwwGaibu.h"
-#include "MyFunc.h"
-#include "conversion.h"
+#include "conversion/conversion.h"
+#include "jwwgaibu/JwwGaibu.h"
+#include "myfunc/MyFunc.h"
 #include "platform/os.h"
 #include "support/selection_generator.h"
 #include "support/style_named.h"

@@ -4,7 +4,7 @@
 
 #include <ostream>
 
-#include "Cli.h"
+#include "cli/Cli.h"
 #include "platform/os.h"
 
 namespace cli {

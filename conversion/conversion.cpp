@@ -1,9 +1,9 @@
 // The conversion of the selection: strings first, then the command list.
-#include "conversion.h"
+#include "conversion/conversion.h"
 
 #include <string_view>
 
-#include "MyFunc.h"
+#include "myfunc/MyFunc.h"
 
 namespace {
 // The longest string the host keeps, in display width; a string of exactly

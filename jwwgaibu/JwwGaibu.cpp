@@ -1,5 +1,5 @@
 // TJGdata's own operations: its life cycle, and a read through a fresh reader.
-#include "JwwGaibu.h"
+#include "jwwgaibu/JwwGaibu.h"
 
 #include <span>
 

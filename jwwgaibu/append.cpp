@@ -1,10 +1,10 @@
 // The append interface: program code adds entities to the model with the
 // append interface's attributes in force (or a given TJwwEntAttr); they are
 // written back with the rest.
-#include "append.h"
+#include "jwwgaibu/append.h"
 
-#include "MyFunc.h"
 #include "entity_rules.h"
+#include "myfunc/MyFunc.h"
 
 using namespace jww;
 

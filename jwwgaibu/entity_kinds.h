@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "JwwRecords.h"
+#include "jwwgaibu/JwwRecords.h"
 
 struct TJwwEntityKind {
     // The first field of the kind's line; empty for a line of four numbers and

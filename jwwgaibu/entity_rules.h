@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "JwwRecords.h"
-#include "MyFunc.h"
+#include "jwwgaibu/JwwRecords.h"
+#include "myfunc/MyFunc.h"
 
 namespace jww {
 

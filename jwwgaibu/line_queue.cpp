@@ -1,9 +1,9 @@
 // The compact command queue: chunks of whole lines, a place for every 64th line.
-#include "line_queue.h"
+#include "jwwgaibu/line_queue.h"
 
 #include <algorithm>
 
-#include "MyFunc.h"
+#include "myfunc/MyFunc.h"
 #include "platform/os.h"
 
 void TJwwLineQueue::OpenChunk(size_t room) {

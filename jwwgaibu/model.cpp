@@ -1,6 +1,6 @@
 // The drawing model's life cycle, its entity index, the text records it fills
 // and the code maps that read its first values.
-#include "model.h"
+#include "jwwgaibu/model.h"
 
 namespace {
 constexpr TJwwMojisyu kDefaultMojisyu{3.0, 3.0, 0.0, 2};

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "attributes.h"
-#include "model.h"
+#include "jwwgaibu/attributes.h"
+#include "jwwgaibu/model.h"
 #include "reader_fields.h"
 #include "reader_lines.h"
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "MyFunc.h"
+#include "myfunc/MyFunc.h"
 #include "reader.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "MyFunc.h"
+#include "myfunc/MyFunc.h"
 #include "reader.h"
 
 void TJwwReader::EndEntity() {

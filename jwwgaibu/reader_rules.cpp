@@ -4,8 +4,8 @@
 #include <array>
 #include <string_view>
 
-#include "MyFunc.h"
 #include "entity_kinds.h"
+#include "myfunc/MyFunc.h"
 #include "reader.h"
 
 namespace {

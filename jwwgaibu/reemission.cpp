@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <array>
 
-#include "writer.h"
+#include "jwwgaibu/writer.h"
 
 namespace {
 constexpr int kStopPollInterval = 100;

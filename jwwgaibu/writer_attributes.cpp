@@ -2,9 +2,9 @@
 // last sent or its must-send flag is set, so runs of equal attributes cost one line.
 #include <cstdint>
 
-#include "MyFunc.h"
 #include "entity_rules.h"
-#include "writer.h"
+#include "jwwgaibu/writer.h"
+#include "myfunc/MyFunc.h"
 
 using namespace jww;
 

@@ -1,9 +1,9 @@
 // Entity commands: each tests its geometry first and queues nothing for a
 // degenerate element; values are separated by one blank.
-#include "MyFunc.h"
 #include "entity_kinds.h"
 #include "entity_rules.h"
-#include "writer.h"
+#include "jwwgaibu/writer.h"
+#include "myfunc/MyFunc.h"
 
 using namespace jww;
 

@@ -7,10 +7,10 @@
 #include <charconv>
 #include <cstring>
 
-#include "MyFunc.h"
+#include "jwwgaibu/writer.h"
+#include "myfunc/MyFunc.h"
 #include "platform/os.h"
 #include "words/word_scan.h"
-#include "writer.h"
 
 namespace {
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";

@@ -1,6 +1,6 @@
 // The conversion of the selection: which strings are converted, the 255-unit
 // rule, and the shape of the command list.
-#include "conversion.h"
+#include "conversion/conversion.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // operations and the growth rule of the model's arrays.
 #include <gtest/gtest.h>
 
-#include "JwwGaibu.h"
+#include "jwwgaibu/JwwGaibu.h"
 #include "reader.h"
 #include "support/u8.h"
 #include "writer_support.h"

@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "MyFunc.h"
+#include "myfunc/MyFunc.h"
 #include "platform/os.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <string>
 
-#include "MyFunc.h"
-#include "line_queue.h"
+#include "jwwgaibu/line_queue.h"
+#include "myfunc/MyFunc.h"
 #include "platform/os.h"
 #include "support/temp_dir.h"
 #include "writer_support.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "JwwGaibu.h"
+#include "jwwgaibu/JwwGaibu.h"
 
 class TestWriter : public TJGdata {
   public:

@@ -32,10 +32,10 @@
 #include <string_view>
 #include <vector>
 
-#include "JwwGaibu.h"
-#include "MyFunc.h"
-#include "conversion.h"
+#include "conversion/conversion.h"
 #include "entity_rules.h"
+#include "jwwgaibu/JwwGaibu.h"
+#include "myfunc/MyFunc.h"
 #include "support/u8.h"
 
 namespace round_trip {

@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "append.h"
-#include "model.h"
-#include "writer.h"
+#include "jwwgaibu/append.h"
+#include "jwwgaibu/model.h"
+#include "jwwgaibu/writer.h"
 
 class TJGdata : public TJwwModel, public TJwwCommandWriter, public TJwwAppender {
   public:

@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <string>
 
-#include "JwwRecords.h"
-#include "attributes.h"
-#include "model.h"
+#include "jwwgaibu/JwwRecords.h"
+#include "jwwgaibu/attributes.h"
+#include "jwwgaibu/model.h"
 
 class TJwwAppender {
   public:

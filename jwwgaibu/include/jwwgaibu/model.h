@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string>
 
-#include "JwwRecords.h"
-#include "attributes.h"
+#include "jwwgaibu/JwwRecords.h"
+#include "jwwgaibu/attributes.h"
 
 struct TJwwModel {
     TJwwModel() { Clear(); }

@@ -10,10 +10,10 @@
 #include <string>
 #include <string_view>
 
-#include "JwwRecords.h"
-#include "attributes.h"
-#include "line_queue.h"
-#include "model.h"
+#include "jwwgaibu/JwwRecords.h"
+#include "jwwgaibu/attributes.h"
+#include "jwwgaibu/line_queue.h"
+#include "jwwgaibu/model.h"
 
 // The eight override arguments of the re-emission: a1 layer group, a2 layer,
 // a3 colour, a4 line type, a5 width, a6 text colour, a7 "cc", a8 solid colour.

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "block_array.h"
+#include "jwwgaibu/block_array.h"
 
 // Attributes that head every entity record.
 struct TJwwEntAttr {

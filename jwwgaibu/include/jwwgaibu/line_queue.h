@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "MyFunc.h"
+#include "myfunc/MyFunc.h"
 #include "words/allowances.h"
 
 // text written at out in UTF-8 without its control characters (below
