@@ -1,8 +1,8 @@
 // TForm1: the layout of the dialog and its handlers, from showing the window
 // to closing it.
-#include "Unit1.h"
+#include "app/Unit1.h"
 
-#include "conversion.h"
+#include "conversion/conversion.h"
 #include "exe_paths.h"
 
 namespace ui = platform::ui;

@@ -1,5 +1,5 @@
 // kw62.exe: the application object, its title and the dialog as main window.
-#include "Unit1.h"
+#include "app/Unit1.h"
 
 int main() {
     auto& Application = platform::ui::Application::Instance();

@@ -1,8 +1,8 @@
 // The selection of the run: loaded from the exchange file beside the
 // executable when the window is shown, converted and written back as the
 // command list after OK, and released however the window closes.
-#include "Unit1.h"
-#include "conversion.h"
+#include "app/Unit1.h"
+#include "conversion/conversion.h"
 #include "platform/os.h"
 
 namespace {
@@ -17,7 +17,6 @@ std::u16string ExchangeFile() {
 void TForm1::LoadSelection() {
     JG = std::make_unique<TJGdata>();
     JG->OpenTempFile(ExchangeFile());
-    JG->S_Init();
 }
 
 // The file is written only when a string changed. Otherwise it stays as the

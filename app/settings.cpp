@@ -1,7 +1,7 @@
 // The settings file beside the executable: the window's position and the six
 // choices, one decimal integer a line, UTF-8 with its mark, CR LF.
-#include "MyFunc.h"
-#include "Unit1.h"
+#include "app/Unit1.h"
+#include "myfunc/MyFunc.h"
 #include "platform/os.h"
 #include "platform/text_file.h"
 

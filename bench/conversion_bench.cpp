@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "JwwGaibu.h"
-#include "MyFunc.h"
-#include "conversion.h"
+#include "conversion/conversion.h"
+#include "jwwgaibu/JwwGaibu.h"
+#include "myfunc/MyFunc.h"
 #include "platform/os.h"
 #include "support/golden_file.h"
 #include "support/selection_generator.h"
@@ -93,10 +93,10 @@ void BM_Reemission(benchmark::State& state) {
         s.model.StopJwwGaibu();
         s.model.S_Init();
         s.model.S_EntAll(-1, -1, -1, -1, -1, -1, -1, 0);
-        benchmark::DoNotOptimize(s.model.t_MemN);
+        benchmark::DoNotOptimize(s.model.t_MemN());
     }
     CountBytes(state, s);
-    state.counters["lines"] = s.model.t_MemN;
+    state.counters["lines"] = s.model.t_MemN();
 }
 BENCHMARK(BM_Reemission)->Unit(benchmark::kMillisecond);
 
@@ -122,7 +122,7 @@ BENCHMARK(BM_WriteFloatStr)->Unit(benchmark::kMillisecond);
 // The queue written as a CP932 command file, replaced atomically.
 void BM_SaveTempFile(benchmark::State& state) {
     Selection& s = Read();
-    if (s.model.t_MemN == 0) s.model.S_EntAll(-1, -1, -1, -1, -1, -1, -1, 0);
+    if (s.model.t_MemN() == 0) s.model.S_EntAll(-1, -1, -1, -1, -1, -1, -1, 0);
     const std::filesystem::path file =
         std::filesystem::temp_directory_path() / "kw62_bench_commands.txt";
     const std::u16string name = platform::FromUtf8(file.string());
@@ -145,7 +145,7 @@ void BM_ReemissionRegroupingPolylines(benchmark::State& state) {
         model.StopJwwGaibu();
         model.S_Init();
         model.S_EntAllp(-1, -1, -1, -1, -1, -1, -1, 0);
-        benchmark::DoNotOptimize(model.t_MemN);
+        benchmark::DoNotOptimize(model.t_MemN());
     }
     // Entities per second of processor time: falls as the selection grows.
     state.counters["entities_per_s"] = benchmark::Counter(

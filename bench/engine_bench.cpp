@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ValueEngine.h"
+#include "engine/ValueEngine.h"
 #include "support/style_named.h"
 
 namespace {

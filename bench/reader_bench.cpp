@@ -9,7 +9,7 @@
 #include <iostream>
 #include <string>
 
-#include "JwwGaibu.h"
+#include "jwwgaibu/JwwGaibu.h"
 #include "platform/os.h"
 #include "support/selection_generator.h"
 

@@ -1,5 +1,5 @@
 // kw62-cli's command line: CLI11 reads it; every usage error is one line and status 2.
-#include "Cli.h"
+#include "cli/Cli.h"
 
 #include <CLI/CLI.hpp>
 #include <algorithm>

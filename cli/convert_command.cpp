@@ -4,7 +4,7 @@
 
 #include <ostream>
 
-#include "Cli.h"
+#include "cli/Cli.h"
 #include "platform/os.h"
 
 namespace cli {
@@ -52,7 +52,6 @@ int RunConvert(const ConvertRequest& request, std::ostream& out, std::ostream& e
         err << "kw62-cli: cannot read the selection file " << request.file << '\n';
         return kFailure;
     }
-    jg.S_Init();
     if (request.dryRun) {
         PrintChanges(ConvertStrings(jg, request.choices), out);
         out.flush();

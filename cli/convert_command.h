@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "conversion.h"
+#include "conversion/conversion.h"
 
 namespace cli {
 

@@ -6,7 +6,7 @@
 #include <istream>
 #include <ostream>
 
-#include "conversion.h"
+#include "conversion/conversion.h"
 #include "platform/os.h"
 
 namespace cli {

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ValueEngine.h"
+#include "engine/ValueEngine.h"
 
 namespace cli {
 

@@ -1,9 +1,9 @@
 // The conversion of the selection: strings first, then the command list.
-#include "conversion.h"
+#include "conversion/conversion.h"
 
 #include <string_view>
 
-#include "MyFunc.h"
+#include "myfunc/MyFunc.h"
 
 namespace {
 // The longest string the host keeps, in display width; a string of exactly
@@ -217,8 +217,5 @@ bool ConvertSelection(TJGdata& JG, const ConversionChoices& choices, const TJwwS
 
 bool QueueCommandList(TJGdata& JG, const TJwwStopPoll& stop) {
     JG.SendMem(u"hd");
-    if (!JG.S_EntAll(-1, -1, -1, -1, -1, -1, -1, 0, stop)) return false;
-    JG.S_LGrp(JG.CurLGrp);
-    JG.S_Lay(JG.CurLay);
-    return true;
+    return JG.S_EntAll(-1, -1, -1, -1, -1, -1, -1, 0, stop);
 }

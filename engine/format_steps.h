@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "MyFunc.h"
+#include "myfunc/MyFunc.h"
 #include "output_styles.h"
 
 namespace engine {

@@ -13,8 +13,8 @@
 #include <array>
 #include <string>
 
-#include "MyFunc.h"
-#include "ValueEngine.h"
+#include "engine/ValueEngine.h"
+#include "myfunc/MyFunc.h"
 #include "unit_table.h"
 
 namespace engine {

@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-#include "ValueEngine.h"
+#include "engine/ValueEngine.h"
 #include "unit_table.h"
 
 namespace engine {

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "decimal_digits.h"
 #include "format_steps.h"
+#include "myfunc/decimal_digits.h"
 
 namespace engine {
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "ValueEngine.h"
+#include "engine/ValueEngine.h"
 #include "unit_table.h"
 
 namespace engine {

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "conversion.h"
+#include "conversion/conversion.h"
 #include "platform/os.h"
 
 namespace fuzz {

@@ -47,7 +47,7 @@ void CheckEntityIndex(const TJGdata& m) {
 // Every line ends in CR LF and no other byte below 0x20 occurs: neither UTF-8
 // nor CP932 puts one inside a character.
 void CheckCommandFile(const TJGdata& m) {
-    for (int32_t k = 0; k < m.t_MemN; ++k) {
+    for (int32_t k = 0; k < m.t_MemN(); ++k) {
         for (char16_t c : m.t_Mem[static_cast<size_t>(k)]) {
             fuzz::Require(c >= 0x20, "command line " + std::to_string(k) + " holds U+" +
                                          std::to_string(static_cast<int>(c)));
@@ -70,7 +70,7 @@ void CheckCommandFile(const TJGdata& m) {
         fuzz::Require(b >= 0x20, "control byte " + std::to_string(b) + " in the command list");
     }
     fuzz::Require(bytes.ends_with("\r\n"), "the command list does not end with CR LF");
-    fuzz::Require(lines == std::max<int32_t>(m.t_MemN, 1),
+    fuzz::Require(lines == std::max<int32_t>(m.t_MemN(), 1),
                   "the command list has " + std::to_string(lines) + " lines");
 }
 
@@ -86,7 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // The whole command list, whether or not a string changed.
     ConvertStrings(model, fuzz::ChoicesFrom(bytes));
     QueueCommandList(model);
-    fuzz::Require(model.t_MemN >= 1 && model.t_Mem[0] == u"hd", "the command list lacks \"hd\"");
+    fuzz::Require(model.t_MemN() >= 1 && model.t_Mem[0] == u"hd", "the command list lacks \"hd\"");
     CheckCommandFile(model);
     return 0;
 }

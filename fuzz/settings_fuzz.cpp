@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "Unit1.h"
+#include "app/Unit1.h"
 #include "fuzz_support.h"
 #include "platform/ui_headless.h"
 

@@ -1,5 +1,5 @@
 // TJGdata's own operations: its life cycle, and a read through a fresh reader.
-#include "JwwGaibu.h"
+#include "jwwgaibu/JwwGaibu.h"
 
 #include <span>
 
@@ -7,7 +7,9 @@
 #include "reader.h"
 #include "reader_lines.h"
 
-TJGdata::TJGdata() : TJwwCommandWriter(static_cast<TJwwModel&>(*this)) {}
+TJGdata::TJGdata()
+    : TJwwCommandWriter(static_cast<TJwwModel&>(*this)),
+      TJwwAppender(static_cast<TJwwModel&>(*this)) {}
 
 TJGdata::~TJGdata() {
     DataFree();
@@ -16,6 +18,12 @@ TJGdata::~TJGdata() {
 void TJGdata::DataInit() {
     Clear();
     ClearWriter();
+    ClearAppender();
+}
+
+void TJGdata::S_Init() {
+    TJwwCommandWriter::S_Init();
+    ResetAttributes();
 }
 
 void TJGdata::DataFree() {

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "JwwRecords.h"
-#include "MyFunc.h"
+#include "jwwgaibu/JwwRecords.h"
+#include "myfunc/MyFunc.h"
 
 namespace jww {
 
@@ -49,11 +49,14 @@ inline double NormalisedMarkScale(double bai) {
     return IsZeroValue(bai) ? 1.0 : bai;
 }
 
-// The keyword of a text command code; unknown codes write a plain text ("ch").
-inline std::u16string_view TextKeyword(int no) {
+// The text kind of a command code; unknown codes are plain texts ("ch").
+inline const TJwwTextKind& TextKindOf(int no) {
     return no >= 0 && no < static_cast<int>(::kTextKinds.size())
-               ? ::kTextKinds[static_cast<size_t>(no)].keyword
-               : ::kTextKinds[0].keyword;
+               ? ::kTextKinds[static_cast<size_t>(no)]
+               : ::kTextKinds[0];
+}
+inline std::u16string_view TextKeyword(int no) {
+    return TextKindOf(no).keyword;
 }
 
 // A text of nothing but blanks (half or full width) and control characters,
@@ -66,17 +69,25 @@ inline bool IsBlankText(std::u16string_view s) {
 }
 
 // A dimension figure that holds nothing visible becomes the length of the
-// dimension line, rounded to a multiple of 1e-10. A line longer than any
-// double keeps its figure: "INF" is no length the host could show.
-inline std::u16string DimFigure(double lx1, double ly1, double lx2, double ly2,
+// dimension line, rounded to a multiple of 1e-10, when its kind states a
+// length: an angle's or a height's blank figure is no place for one. A line
+// longer than any double keeps its figure: "INF" is no length the host could
+// show.
+inline std::u16string DimFigure(int no, double lx1, double ly1, double lx2, double ly2,
                                 std::u16string_view m) {
-    if (!IsBlankText(m)) return std::u16string(m);
+    if (!IsBlankText(m) || !TextKindOf(no).statesLength) return std::u16string(m);
     const long double d = PointDist(lx1, ly1, lx2, ly2);
     const double length = static_cast<double>(std::trunc(d / 1e-10L + 0.5L) * 1e-10L);
     return std::isfinite(length) ? FloatStr(length) : std::u16string(m);
 }
 
-// What a four-point solid becomes once coinciding corners are taken out.
+// What a four-point solid becomes once coinciding corners are taken out. The
+// corners are compared with the writer's tolerance, the one under which the
+// host takes two points for one and would refuse the solid, and the cases
+// follow what the host accepts. The reader reduces an "sl" line by a rule of
+// its own (reader_entities.cpp), which only undoes a corner the host wrote
+// twice; the two cannot be one, or a solid read as four corners would be
+// stored as another than the file gave.
 enum class Solid4Shape { Four, WithoutP2, WithoutP3, WithoutP4, Nothing };
 
 inline Solid4Shape ClassifySolid4(double x1, double y1, double x2, double y2, double x3, double y3,

@@ -1,15 +1,10 @@
 // The compact command queue: chunks of whole lines, a place for every 64th line.
-#include "line_queue.h"
+#include "jwwgaibu/line_queue.h"
 
 #include <algorithm>
 
-#include "MyFunc.h"
+#include "myfunc/MyFunc.h"
 #include "platform/os.h"
-
-void TJwwLineQueue::resize(size_t slots) {
-    slots_ = slots;
-    if (count_ > slots) MakeRoomAt(slots);  // cut what no slot holds any more
-}
 
 void TJwwLineQueue::OpenChunk(size_t room) {
     if (!chunks_.empty()) {
@@ -47,15 +42,13 @@ TJwwLineQueue::Place TJwwLineQueue::LineStart(size_t i) const {
     return place;
 }
 
-bool TJwwLineQueue::MakeRoomAt(size_t index) {
-    if (index < count_) {
-        const Place start = LineStart(index);
-        chunks_.resize(start.chunk + 1);
-        CutLastChunk(start.offset);
-        count_ = index;
-        marks_.resize(index / kLinesPerMark);
-    }
-    return index == count_ && index < slots_;
+void TJwwLineQueue::TakeBack(size_t count) {
+    if (count >= count_) return;
+    const Place start = LineStart(count);
+    chunks_.resize(start.chunk + 1);
+    CutLastChunk(start.offset);
+    count_ = count;
+    marks_.resize(count / kLinesPerMark);
 }
 
 char* WriteWithoutControls(char* out, std::u16string_view text) {
@@ -69,7 +62,7 @@ char* WriteWithoutControls(char* out, std::u16string_view text) {
     return out;
 }
 
-char* WriteValues(char* out, std::initializer_list<double> values) {
+char* WriteValues(char* out, std::span<const double> values) {
     if (values.size() == 0) return out;
     for (double v : values) {
         out = WriteFloatStr(out, v);

@@ -1,5 +1,6 @@
-// The drawing model's life cycle, its entity index and the text records it fills.
-#include "model.h"
+// The drawing model's life cycle, its entity index, the text records it fills
+// and the code maps that read its first values.
+#include "jwwgaibu/model.h"
 
 namespace {
 constexpr TJwwMojisyu kDefaultMojisyu{3.0, 3.0, 0.0, 2};
@@ -88,6 +89,32 @@ void TJwwModel::SetEntNo(int32_t a_yn, int32_t a_no) {
 
 void TJwwModel::CopyEntAttr(TJwwEntAttr& a1, const TJwwEntAttr& a2) {
     a1 = a2;
+}
+
+int32_t TJwwModel::GetColNo(int32_t col) const {
+    if (col <= 0) return CurCol;
+    if (col <= 9) return col;
+    return col + 91;
+}
+
+int32_t TJwwModel::GetLtpNo(int32_t ltp) const {
+    if (ltp <= 0) return CurLtp;
+    if (ltp <= 9) return ltp;
+    if (ltp <= 18) return ltp + 1;
+    return ltp + 12;
+}
+
+void TJwwModel::ResolveTextKind(int32_t& mjs, double& mw, double& mh, double& md, int32_t& col,
+                                int32_t mode) const {
+    if (mode == 1) col = GetColNo(col);
+    if (mjs >= 0 && mjs <= 10) return;
+    mjs = CurMjs;
+    if (mjs == 0) {
+        mw = CurMjsW;
+        mh = CurMjsH;
+        md = CurMjsD;
+        col = CurMjsC;
+    }
 }
 
 void TJwwModel::FillText(TJwwEntText& t, const TJwwAttributes& inForce, int32_t no, double x1,

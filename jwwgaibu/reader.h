@@ -6,27 +6,49 @@
 #include <cstdint>
 #include <string_view>
 
-#include "attributes.h"
-#include "model.h"
+#include "jwwgaibu/attributes.h"
+#include "jwwgaibu/model.h"
 #include "reader_fields.h"
 #include "reader_lines.h"
+
+// The dimension group a read is in. The host sends a dimension as "msg", its
+// line (four numbers) and its figure (a text line), with attribute lines
+// allowed between them; the group is read here so that each dimension line
+// goes back to the host once, as a dimension or, when no figure claims it, as
+// an ordinary line.
+struct TJwwDimensionGroup {
+    // A "msg" was read and no entity line has ended its group yet.
+    bool open = false;
+    // lastLine was read in this group and waits for its figure.
+    bool lineWaiting = false;
+    // A further "msg" came while the line waited. The line is still the next
+    // figure's, but a line read next begins the new group and the waiting one
+    // stays an ordinary line.
+    bool msgWhileWaiting = false;
+    // The last dimension line read: the one waiting, and once a figure took it
+    // or it was kept as an ordinary line, the one a figure after a "msg" with
+    // no line of its own takes. Before the first, a unit line.
+    TJwwEntLine lastLine{TJwwEntAttr{0, 0, 0, 1, 1, 0, 0}, 0, 0, 0, 1.0, 0};
+
+    // Whether a text line of this kind is the figure: after a line, a text of
+    // any kind is (a radius dimension's "cr"); after "msg" alone, only "cs".
+    bool ClaimsText(int32_t textKind) const {
+        return open && (lineWaiting || textKind == kDimTextNo);
+    }
+};
 
 // What a read carries from one line to the next. A fresh read starts from
 // these defaults; nothing of it outlives the read.
 struct TJwwReadState : TJwwAttributes {
     // True while the file has given no value of the attribute: the first one
     // it gives is the model's Cur* value.
-    bool w_FlgLGrp = true, w_FlgLay = true, w_FlgCol = true, w_FlgLtp = true, w_FlgWid = true,
-         w_FlgMjs = true;
-    int32_t w_IPNo = 0;        // one-shot: indicated point of the next entity
-    int32_t w_Attr = 0;        // one-shot: attribute bits of the next entity
-    int32_t w_CrvNo = 0;       // number of the last polyline opened
-    bool w_CrvFl = false;      // a polyline is open
-    bool w_DimFl = false;      // a dimension is being read
-    bool w_DimLineFl = false;  // its line is in EntSunLine, waiting for the figure
-    // The line of the last dimension read; before the first, the line a figure
-    // after a bare "msg" takes.
-    TJwwEntLine EntSunLine{TJwwEntAttr{0, 0, 0, 1, 1, 0, 0}, 0, 0, 0, 1.0, 0};
+    bool w_LGrpUnseen = true, w_LayUnseen = true, w_ColUnseen = true, w_LtpUnseen = true,
+         w_WidUnseen = true, w_MjsUnseen = true;
+    int32_t w_IPNo = 0;    // one-shot: indicated point of the next entity
+    int32_t w_Attr = 0;    // one-shot: attribute bits of the next entity
+    int32_t w_CrvNo = 0;   // number of the last polyline opened
+    bool w_CrvFl = false;  // a polyline is open
+    TJwwDimensionGroup dim;
 };
 
 class TJwwReader {
@@ -44,7 +66,7 @@ class TJwwReader {
     // Interprets one line as the next of this read.
     void ReadTempLine(std::u16string_view s);
     // After the last line: a dimension line that no figure claimed is kept.
-    void EndOfFile() { KeepDimLine(); }
+    void EndOfFile() { KeepWaitingLine(); }
     // Where the read stands after the lines so far.
     const TJwwReadState& State() const { return s_; }
 
@@ -90,7 +112,7 @@ class TJwwReader {
     void Solid3Points(int32_t);
     void Solid4Points(int32_t);
     void SolidC(int32_t kind);
-    void SolidD(int32_t kind);
+    void SolidO(int32_t kind);
     void Coordinates(int32_t);
 
   private:
@@ -117,13 +139,15 @@ class TJwwReader {
     // its figure is kept before it as a line of its own.
     template <typename T>
     T& Append(int32_t kind, TJwwArray<T>& items, int32_t& count) {
-        KeepDimLine();
+        KeepWaitingLine();
         return m_.AppendEnt(kind, items, count, EntAttr());
     }
     // A dimension line whose figure never came ends its group as an ordinary
     // line, with the attributes it was read with: dropping it would erase it
     // from the drawing, since the host erases what it sent.
-    void KeepDimLine();
+    void KeepWaitingLine();
+    // Ends the dimension group, keeping a line that still waits.
+    void EndDimensionGroup();
     // Layer group or layer from the one hexadecimal character after the keyword.
     int32_t HexDigitAfterKeyword() const;
     void FillText(TJwwEntText& t, int32_t code) const;

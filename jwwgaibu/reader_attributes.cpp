@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "MyFunc.h"
+#include "myfunc/MyFunc.h"
 #include "reader.h"
 
 namespace {
@@ -25,7 +25,7 @@ int32_t TJwwReader::HexDigitAfterKeyword() const {
 void TJwwReader::LGrp(int32_t) {
     const int32_t v = HexDigitAfterKeyword();
     s_.w_LGrp = v;
-    TakeFirst(s_.w_FlgLGrp, m_.CurLGrp, v);
+    TakeFirst(s_.w_LGrpUnseen, m_.CurLGrp, v);
     if (FieldCount() >= 2) m_.LGrpStat[static_cast<size_t>(v)] = I(1);
     s_.w_CrvFl = false;
 }
@@ -33,7 +33,7 @@ void TJwwReader::LGrp(int32_t) {
 void TJwwReader::Lay(int32_t) {
     const int32_t v = HexDigitAfterKeyword();
     s_.w_Lay = v;
-    TakeFirst(s_.w_FlgLay, m_.CurLay, v);
+    TakeFirst(s_.w_LayUnseen, m_.CurLay, v);
     // Both are single hexadecimal digits, so the index stays in the table.
     if (FieldCount() >= 2) m_.LayStat[static_cast<size_t>(s_.w_LGrp * 16 + v)] = I(1);
     s_.w_CrvFl = false;
@@ -42,7 +42,7 @@ void TJwwReader::Lay(int32_t) {
 void TJwwReader::Col(int32_t) {
     const int32_t v = StrToInt0(After(2));
     s_.w_Col = v;
-    TakeFirst(s_.w_FlgCol, m_.CurCol, v);
+    TakeFirst(s_.w_ColUnseen, m_.CurCol, v);
     if (v == 10 && FieldCount() >= 2) s_.w_SlCol = I(1);  // "lc10 <solid colour>"
     s_.w_CrvFl = false;
 }
@@ -50,14 +50,14 @@ void TJwwReader::Col(int32_t) {
 void TJwwReader::Ltp(int32_t) {
     const int32_t v = StrToInt0(After(2));
     s_.w_Ltp = v;
-    TakeFirst(s_.w_FlgLtp, m_.CurLtp, v);
+    TakeFirst(s_.w_LtpUnseen, m_.CurLtp, v);
     s_.w_CrvFl = false;
 }
 
 void TJwwReader::Wid(int32_t) {
     const int32_t v = StrToInt0(After(2));
     s_.w_Wid = v;
-    TakeFirst(s_.w_FlgWid, m_.CurWid, v);
+    TakeFirst(s_.w_WidUnseen, m_.CurWid, v);
     m_.WidF = true;
     s_.w_CrvFl = false;
 }
@@ -71,9 +71,9 @@ void TJwwReader::Font(int32_t) {
 // "cn<kind>", or "cn0 <width> <height> <spacing> <colour>" for a free size.
 void TJwwReader::Mjs(int32_t) {
     const int32_t v = StrToInt0(After(2));
-    const bool first = s_.w_FlgMjs;
+    const bool first = s_.w_MjsUnseen;
     s_.w_Mjs = v;
-    TakeFirst(s_.w_FlgMjs, m_.CurMjs, v);
+    TakeFirst(s_.w_MjsUnseen, m_.CurMjs, v);
     if (v == 0 && FieldCount() >= 5) {
         s_.w_MjsW = N(1);
         s_.w_MjsH = N(2);
@@ -105,22 +105,26 @@ void TJwwReader::PtCol(int32_t) {
 }
 
 void TJwwReader::PLine(int32_t) {
-    KeepDimLine();
+    EndDimensionGroup();
     ++s_.w_CrvNo;
     s_.w_CrvFl = true;
-    s_.w_DimFl = false;
 }
 
+// A "msg" while a line waits for its figure does not end that line's group:
+// the figure that follows still belongs to it.
 void TJwwReader::Msg(int32_t) {
-    KeepDimLine();
-    s_.w_DimFl = true;
+    TJwwDimensionGroup& dim = s_.dim;
+    if (dim.lineWaiting) {
+        dim.msgWhileWaiting = true;
+    } else {
+        dim.open = true;
+    }
     s_.w_CrvFl = false;
 }
 
 void TJwwReader::EndSequence(int32_t) {
-    KeepDimLine();
+    EndDimensionGroup();
     s_.w_CrvFl = false;
-    s_.w_DimFl = false;
 }
 
 namespace {

@@ -3,14 +3,14 @@
 #include <cmath>
 #include <string>
 
-#include "MyFunc.h"
+#include "myfunc/MyFunc.h"
 #include "reader.h"
 
 void TJwwReader::EndEntity() {
     s_.w_Attr = 0;
     s_.w_IPNo = 0;
     s_.w_CrvFl = false;
-    s_.w_DimFl = false;
+    s_.dim.open = false;
 }
 
 void TJwwReader::Circle(int32_t) {
@@ -42,20 +42,28 @@ void TJwwReader::FillText(TJwwEntText& t, int32_t code) const {
     t.st = F(5);
 }
 
-void TJwwReader::KeepDimLine() {
-    if (!s_.w_DimLineFl) return;
-    s_.w_DimLineFl = false;
-    m_.AppendEnt(kEntLine, m_.EntLine, m_.EntLineN, s_.EntSunLine.att) = s_.EntSunLine;
+void TJwwReader::KeepWaitingLine() {
+    TJwwDimensionGroup& dim = s_.dim;
+    if (!dim.lineWaiting) return;
+    dim.lineWaiting = false;
+    dim.msgWhileWaiting = false;
+    m_.AppendEnt(kEntLine, m_.EntLine, m_.EntLineN, dim.lastLine.att) = dim.lastLine;
 }
 
-// A text line. After "msg" and its line, a text of any kind is the figure of
-// the dimension whose line is waiting in EntSunLine; after "msg" alone, only
-// a "cs" text is, with whatever line EntSunLine last held.
+void TJwwReader::EndDimensionGroup() {
+    KeepWaitingLine();
+    s_.dim.open = false;
+}
+
+// A text line: the figure of the dimension being read when the group claims
+// it, an ordinary text otherwise.
 void TJwwReader::Text(int32_t code) {
-    if (s_.w_DimFl && (s_.w_DimLineFl || code == kDimTextNo)) {
-        s_.w_DimLineFl = false;
+    TJwwDimensionGroup& dim = s_.dim;
+    if (dim.ClaimsText(code)) {
+        dim.lineWaiting = false;
+        dim.msgWhileWaiting = false;
         TJwwEntDim& d = m_.AppendEnt(kEntDim, m_.EntDim, m_.EntDimN, EntAttr());
-        d.lin = s_.EntSunLine;
+        d.lin = dim.lastLine;
         d.lin.CrvNo = 0;
         d.txt.att = EntAttr();
         FillText(d.txt, code);
@@ -122,6 +130,12 @@ struct Pt {
     double x, y;
 };
 
+// A corner the host repeated on purpose: it writes a solid of fewer corners
+// as an "sl" line with a corner given twice, the same number both times, so
+// only a repeat within the last digits of a decimal text counts here, and the
+// reader takes back the kind the host meant. Corners merely close together are
+// a real, if tiny, edge the model keeps as read. The writer's test
+// (entity_rules.h) is another rule: what the host refuses to draw.
 bool Same(Pt a, Pt b) {
     return std::fabs(a.x - b.x) <= 1e-12 && std::fabs(a.y - b.y) <= 1e-12;
 }
@@ -186,7 +200,7 @@ T& TJwwReader::AddRound(int32_t kind, TJwwArray<T>& items, int32_t& count) {
     return e;
 }
 
-// "sc" and "se": circular solids whose last value is a whole-number flag.
+// Circular solids C and D, whose last value is a whole-number flag.
 void TJwwReader::SolidC(int32_t kind) {
     TJwwEntSldC& e = kind == kEntSldC ? AddRound(kEntSldC, m_.EntSldC, m_.EntSldCN)
                                       : AddRound(kEntSldE, m_.EntSldE, m_.EntSldEN);
@@ -194,9 +208,9 @@ void TJwwReader::SolidC(int32_t kind) {
     EndEntity();
 }
 
-// "so" and "sg": circular solids with an inner radius.
-void TJwwReader::SolidD(int32_t kind) {
-    TJwwEntSldD& e = kind == kEntSldO ? AddRound(kEntSldO, m_.EntSldO, m_.EntSldON)
+// Circular solids O and G, with an inner radius.
+void TJwwReader::SolidO(int32_t kind) {
+    TJwwEntSldO& e = kind == kEntSldO ? AddRound(kEntSldO, m_.EntSldO, m_.EntSldON)
                                       : AddRound(kEntSldG, m_.EntSldG, m_.EntSldGN);
     e.ri = N(8);
     EndEntity();
@@ -204,15 +218,19 @@ void TJwwReader::SolidD(int32_t kind) {
 
 // Four fields that no keyword took: a line, a polyline member, or the line of
 // a pending dimension. A keyword in field 0 reads as 0 like any other text.
-// A second line after "msg" ends the dimension: both are ordinary lines.
+// A second line after a waiting one ends its group: both are ordinary lines,
+// unless a "msg" came between them, which makes the second the line of a new
+// group.
 void TJwwReader::Coordinates(int32_t) {
-    if (s_.w_DimLineFl) {
-        KeepDimLine();
-        s_.w_DimFl = false;
+    TJwwDimensionGroup& dim = s_.dim;
+    if (dim.lineWaiting) {
+        const bool newGroup = dim.msgWhileWaiting;
+        KeepWaitingLine();
+        dim.open = newGroup;
     }
-    if (s_.w_DimFl) {
-        s_.w_DimLineFl = true;
-        TJwwEntLine& line = s_.EntSunLine;
+    if (dim.open) {
+        dim.lineWaiting = true;
+        TJwwEntLine& line = dim.lastLine;
         line.att = EntAttr();
         line.CrvNo = 0;
         line.x1 = N(0);

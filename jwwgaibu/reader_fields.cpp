@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <bit>
 
-#include "MyFunc.h"
+#include "myfunc/MyFunc.h"
 #include "words/allowances.h"
 #include "words/word_scan.h"
 

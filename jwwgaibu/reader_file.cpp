@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "MyFunc.h"
+#include "myfunc/MyFunc.h"
 #include "platform/os.h"
 #include "reader.h"
 #include "reader_lines.h"

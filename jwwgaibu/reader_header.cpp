@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "MyFunc.h"
+#include "myfunc/MyFunc.h"
 #include "reader.h"
 
 void TJwwReader::File(int32_t) {

@@ -4,7 +4,8 @@
 #include <array>
 #include <string_view>
 
-#include "MyFunc.h"
+#include "entity_kinds.h"
+#include "myfunc/MyFunc.h"
 #include "reader.h"
 
 namespace {
@@ -27,6 +28,17 @@ struct Rule {
 };
 
 using R = TJwwReader;
+
+// An entity kind's keyword and its line's fewest fields (entity_kinds.h).
+constexpr std::u16string_view Key(TJwwKind kind) {
+    return EntityKeyword(kind);
+}
+constexpr int32_t Fields(TJwwKind kind) {
+    return EntityFields(kind);
+}
+constexpr std::u16string_view TextKey(size_t code) {
+    return kTextKinds[code].keyword;
+}
 
 // A keyword whose field count does not fit falls through to later rules; a
 // line that matches none is ignored. Order matters: "lgn" before "lg", "cn$"
@@ -63,33 +75,33 @@ constexpr Rule kRules[] = {
     {Match::Exact, u"z5",    1, kNoMax, &R::AttrBit, 16},
     {Match::Prefix, u"pn",   1, kNoMax, &R::PtCol, 0},
     {Match::Exact, u"pl",    1, kNoMax, &R::PLine, 0},
-    {Match::Exact, u"msg",   1, kNoMax, &R::Msg, 0},
+    {Match::Exact, Key(kEntDim), Fields(kEntDim), kNoMax, &R::Msg, 0},
     {Match::Exact, u"#",     1, kNoMax, &R::EndSequence, 0},
     {Match::Prefix, u"hp",   3, kNoMax, &R::IndPoint, 0},
     {Match::Prefix, u"hhp",  1, kNoMax, &R::IPNo, 0},
-    {Match::Exact, u"ci",    4, 4,      &R::Circle, 0},
-    {Match::Exact, u"ci",    8, kNoMax, &R::Arc, 0},
-    {Match::Exact, u"ch",    6, kNoMax, &R::Text, 0},
-    {Match::Exact, u"cv",    6, kNoMax, &R::Text, 1},
-    {Match::Exact, u"cs",    6, kNoMax, &R::Text, 2},
-    {Match::Exact, u"cr",    6, kNoMax, &R::Text, 3},
-    {Match::Exact, u"co",    6, kNoMax, &R::Text, 4},
-    {Match::Exact, u"cp",    6, kNoMax, &R::Text, 5},
-    {Match::Exact, u"ct",    6, kNoMax, &R::Text, 6},
-    {Match::Exact, u"ck",    6, kNoMax, &R::Text, 7},
-    {Match::Exact, u"cz",    6, kNoMax, &R::Text, 8},
-    {Match::Exact, u"c2",    6, kNoMax, &R::Text, 9},
-    {Match::Exact, u"pt",    3, 3,      &R::Point, 0},
-    {Match::Exact, u"pt",    6, kNoMax, &R::Mark, 0},
-    {Match::Exact, u"BL",    4, kNoMax, &R::Block, 0},
-    {Match::Exact, u"sl",    5, 5,      &R::Solid2, 0},
-    {Match::Exact, u"sl",    7, 7,      &R::Solid3Points, 0},
-    {Match::Exact, u"sl",    9, kNoMax, &R::Solid4Points, 0},
-    {Match::Exact, u"sc",    9, kNoMax, &R::SolidC, kEntSldC},
-    {Match::Exact, u"se",    9, kNoMax, &R::SolidC, kEntSldE},
-    {Match::Exact, u"so",    9, kNoMax, &R::SolidD, kEntSldO},
-    {Match::Exact, u"sg",    9, kNoMax, &R::SolidD, kEntSldG},
-    {Match::Any, u"",        4, 4,      &R::Coordinates, 0},
+    {Match::Exact, Key(kEntCirc), Fields(kEntCirc), Fields(kEntCirc), &R::Circle, 0},
+    {Match::Exact, Key(kEntArc),  Fields(kEntArc),  kNoMax, &R::Arc, 0},
+    {Match::Exact, TextKey(0), Fields(kEntText), kNoMax, &R::Text, 0},
+    {Match::Exact, TextKey(1), Fields(kEntText), kNoMax, &R::Text, 1},
+    {Match::Exact, TextKey(2), Fields(kEntText), kNoMax, &R::Text, 2},
+    {Match::Exact, TextKey(3), Fields(kEntText), kNoMax, &R::Text, 3},
+    {Match::Exact, TextKey(4), Fields(kEntText), kNoMax, &R::Text, 4},
+    {Match::Exact, TextKey(5), Fields(kEntText), kNoMax, &R::Text, 5},
+    {Match::Exact, TextKey(6), Fields(kEntText), kNoMax, &R::Text, 6},
+    {Match::Exact, TextKey(7), Fields(kEntText), kNoMax, &R::Text, 7},
+    {Match::Exact, TextKey(8), Fields(kEntText), kNoMax, &R::Text, 8},
+    {Match::Exact, TextKey(9), Fields(kEntText), kNoMax, &R::Text, 9},
+    {Match::Exact, Key(kEntPnt),  Fields(kEntPnt),  Fields(kEntPnt), &R::Point, 0},
+    {Match::Exact, Key(kEntMark), Fields(kEntMark), kNoMax, &R::Mark, 0},
+    {Match::Exact, Key(kEntBlk),  Fields(kEntBlk),  kNoMax, &R::Block, 0},
+    {Match::Exact, Key(kEntSld2), Fields(kEntSld2), Fields(kEntSld2), &R::Solid2, 0},
+    {Match::Exact, Key(kEntSld3), Fields(kEntSld3), Fields(kEntSld3), &R::Solid3Points, 0},
+    {Match::Exact, Key(kEntSld4), Fields(kEntSld4), kNoMax, &R::Solid4Points, 0},
+    {Match::Exact, Key(kEntSldC), Fields(kEntSldC), kNoMax, &R::SolidC, kEntSldC},
+    {Match::Exact, Key(kEntSldE), Fields(kEntSldE), kNoMax, &R::SolidC, kEntSldE},
+    {Match::Exact, Key(kEntSldO), Fields(kEntSldO), kNoMax, &R::SolidO, kEntSldO},
+    {Match::Exact, Key(kEntSldG), Fields(kEntSldG), kNoMax, &R::SolidO, kEntSldG},
+    {Match::Any, Key(kEntLine), Fields(kEntLine), Fields(kEntLine), &R::Coordinates, 0},
 };
 // clang-format on
 

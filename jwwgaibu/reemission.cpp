@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <array>
 
-#include "writer.h"
+#include "jwwgaibu/writer.h"
 
 namespace {
 constexpr int kStopPollInterval = 100;
@@ -61,22 +61,6 @@ void SendSolidColour(TJwwCommandWriter& jg, const TJwwEntAttr& att, int32_t colo
     }
 }
 
-// The attribute flags ("z1" to "z5") hold for the next entity command the
-// host reads. When a command finds its entity degenerate and queues nothing,
-// the flags are taken back: left in the queue they would fall on the entity
-// after it, which would then come back as, say, a dimension text it is not.
-template <typename Command>
-void FlagsThenCommand(TJwwCommandWriter& jg, int32_t attr, Command command) {
-    const int32_t before = jg.t_MemN;
-    jg.S_Attr(attr);
-    const int32_t flagsEnd = jg.t_MemN;
-    command();
-    if (jg.t_MemN == flagsEnd) {
-        jg.t_Mem.TakeBack(static_cast<size_t>(before));
-        jg.t_MemN = before;
-    }
-}
-
 // Whether the entity at a position of EntNo is a line of polyline crvNo.
 bool IsCurveLine(const TJwwModel& m, int32_t position, int32_t crvNo) {
     if (position < 0 || position >= m.EntN) return false;
@@ -85,32 +69,45 @@ bool IsCurveLine(const TJwwModel& m, int32_t position, int32_t crvNo) {
 }
 }  // namespace
 
+// The attribute flags ("z1" to "z5") hold for the next entity command the
+// host reads. When a command finds its entity degenerate and queues nothing,
+// the flags are taken back: left in the queue they would fall on the entity
+// after it, which would then come back as, say, a dimension text it is not.
+template <typename Command>
+void TJwwCommandWriter::FlagsThenCommand(int32_t attr, Command command) {
+    const size_t before = queue_.count();
+    S_Attr(attr);
+    const size_t flagsEnd = queue_.count();
+    command();
+    if (queue_.count() == flagsEnd) queue_.TakeBack(before);
+}
+
 void TJwwCommandWriter::S_EntLine(int32_t i, const TJwwOverride& o) {
     const TJwwEntLine& e = m_.EntLine[static_cast<size_t>(i)];
     SendLayer(*this, e.att, o);
     SendPen(*this, e.att, o);
-    FlagsThenCommand(*this, e.att.Attr, [&] { S_Line(e.x1, e.y1, e.x2, e.y2); });
+    FlagsThenCommand(e.att.Attr, [&] { S_Line(e.x1, e.y1, e.x2, e.y2); });
 }
 
 void TJwwCommandWriter::S_EntCirc(int32_t i, const TJwwOverride& o) {
     const TJwwEntCircle& e = m_.EntCirc[static_cast<size_t>(i)];
     SendLayer(*this, e.att, o);
     SendPen(*this, e.att, o);
-    FlagsThenCommand(*this, e.att.Attr, [&] { S_Circle(e.cx, e.cy, e.cr); });
+    FlagsThenCommand(e.att.Attr, [&] { S_Circle(e.cx, e.cy, e.cr); });
 }
 
 void TJwwCommandWriter::S_EntArc(int32_t i, const TJwwOverride& o) {
     const TJwwEntArc& e = m_.EntArc[static_cast<size_t>(i)];
     SendLayer(*this, e.att, o);
     SendPen(*this, e.att, o);
-    FlagsThenCommand(*this, e.att.Attr, [&] { S_Arc(e.cx, e.cy, e.cr, e.sa, e.ea, e.he, e.ka); });
+    FlagsThenCommand(e.att.Attr, [&] { S_Arc(e.cx, e.cy, e.cr, e.sa, e.ea, e.he, e.ka); });
 }
 
 void TJwwCommandWriter::S_EntText(int32_t i, const TJwwOverride& o) {
     const TJwwEntText& e = m_.EntText[static_cast<size_t>(i)];
     SendLayer(*this, e.att, o);
     SendTextGroup(*this, e, o);
-    FlagsThenCommand(*this, e.att.Attr, [&] { S_Text(e.no, e.x1, e.y1, e.x2, e.y2, e.st); });
+    FlagsThenCommand(e.att.Attr, [&] { S_Text(e.no, e.x1, e.y1, e.x2, e.y2, e.st); });
 }
 
 void TJwwCommandWriter::S_EntPnt(int32_t i, const TJwwOverride& o) {
@@ -118,7 +115,7 @@ void TJwwCommandWriter::S_EntPnt(int32_t i, const TJwwOverride& o) {
     SendLayer(*this, e.att, o);
     S_PCol(Pick(o.a3, e.att.Col), 0);
     S_Wid(Pick(o.a5, e.att.Wid));
-    FlagsThenCommand(*this, e.att.Attr, [&] { S_Ten(e.px, e.py); });
+    FlagsThenCommand(e.att.Attr, [&] { S_Ten(e.px, e.py); });
 }
 
 void TJwwCommandWriter::S_EntMark(int32_t i, const TJwwOverride& o) {
@@ -126,7 +123,7 @@ void TJwwCommandWriter::S_EntMark(int32_t i, const TJwwOverride& o) {
     SendLayer(*this, e.att, o);
     S_PCol(Pick(o.a3, e.att.Col), 0);
     S_Wid(Pick(o.a5, e.att.Wid));
-    FlagsThenCommand(*this, e.att.Attr, [&] { S_Mark(e.px, e.py, e.bai, e.ang, e.cod); });
+    FlagsThenCommand(e.att.Attr, [&] { S_Mark(e.px, e.py, e.bai, e.ang, e.cod); });
 }
 
 void TJwwCommandWriter::S_EntDim(int32_t i, const TJwwOverride& o) {
@@ -134,7 +131,7 @@ void TJwwCommandWriter::S_EntDim(int32_t i, const TJwwOverride& o) {
     SendLayer(*this, e.att, o);
     SendPen(*this, e.lin.att, o);
     SendTextGroup(*this, e.txt, o);
-    FlagsThenCommand(*this, e.att.Attr, [&] {
+    FlagsThenCommand(e.att.Attr, [&] {
         S_DimOfKind(e.txt.no, e.lin.x1, e.lin.y1, e.lin.x2, e.lin.y2, e.txt.x1, e.txt.y1, e.txt.x2,
                     e.txt.y2, e.txt.st);
     });
@@ -145,30 +142,28 @@ void TJwwCommandWriter::S_EntSld2(int32_t i, const TJwwOverride& o) {
     SendLayer(*this, e.att, o);
     SendSolidColour(*this, e.att, e.Color, o);
     S_Wid(Pick(o.a5, e.att.Wid));
-    FlagsThenCommand(*this, e.att.Attr, [&] { S_Solid2(e.x1, e.y1, e.x2, e.y2); });
+    FlagsThenCommand(e.att.Attr, [&] { S_Solid2(e.x1, e.y1, e.x2, e.y2); });
 }
 
 void TJwwCommandWriter::S_EntSld3(int32_t i, const TJwwOverride& o) {
     const TJwwEntSld3& e = m_.EntSld3[static_cast<size_t>(i)];
     SendLayer(*this, e.att, o);
     SendSolidColour(*this, e.att, e.Color, o);
-    FlagsThenCommand(*this, e.att.Attr, [&] { S_Solid3(e.x1, e.y1, e.x2, e.y2, e.x3, e.y3); });
+    FlagsThenCommand(e.att.Attr, [&] { S_Solid3(e.x1, e.y1, e.x2, e.y2, e.x3, e.y3); });
 }
 
 void TJwwCommandWriter::S_EntSld4(int32_t i, const TJwwOverride& o) {
     const TJwwEntSld4& e = m_.EntSld4[static_cast<size_t>(i)];
     SendLayer(*this, e.att, o);
     SendSolidColour(*this, e.att, e.Color, o);
-    FlagsThenCommand(*this, e.att.Attr,
-                     [&] { S_Solid4(e.x1, e.y1, e.x2, e.y2, e.x3, e.y3, e.x4, e.y4); });
+    FlagsThenCommand(e.att.Attr, [&] { S_Solid4(e.x1, e.y1, e.x2, e.y2, e.x3, e.y3, e.x4, e.y4); });
 }
 
 void TJwwCommandWriter::S_EntSldC(int32_t i, const TJwwOverride& o) {
     const TJwwEntSldC& e = m_.EntSldC[static_cast<size_t>(i)];
     SendLayer(*this, e.att, o);
     SendSolidColour(*this, e.att, e.Color, o);
-    FlagsThenCommand(*this, e.att.Attr,
-                     [&] { S_SolidC(e.cx, e.cy, e.cr, e.he, e.ka, e.sa, e.da, e.fl); });
+    FlagsThenCommand(e.att.Attr, [&] { S_SolidC(e.cx, e.cy, e.cr, e.he, e.ka, e.sa, e.da, e.fl); });
 }
 
 void TJwwCommandWriter::S_EntSldE(int32_t i, const TJwwOverride& o) {
@@ -176,24 +171,21 @@ void TJwwCommandWriter::S_EntSldE(int32_t i, const TJwwOverride& o) {
     SendLayer(*this, e.att, o);
     SendSolidColour(*this, e.att, e.Color, o);
     S_Wid(Pick(o.a5, e.att.Wid));
-    FlagsThenCommand(*this, e.att.Attr,
-                     [&] { S_SolidD(e.cx, e.cy, e.cr, e.he, e.ka, e.sa, e.da, e.fl); });
+    FlagsThenCommand(e.att.Attr, [&] { S_SolidD(e.cx, e.cy, e.cr, e.he, e.ka, e.sa, e.da, e.fl); });
 }
 
 void TJwwCommandWriter::S_EntSldO(int32_t i, const TJwwOverride& o) {
-    const TJwwEntSldD& e = m_.EntSldO[static_cast<size_t>(i)];
+    const TJwwEntSldO& e = m_.EntSldO[static_cast<size_t>(i)];
     SendLayer(*this, e.att, o);
     SendSolidColour(*this, e.att, e.Color, o);
-    FlagsThenCommand(*this, e.att.Attr,
-                     [&] { S_SolidO(e.cx, e.cy, e.cr, e.he, e.ka, e.sa, e.da, e.ri); });
+    FlagsThenCommand(e.att.Attr, [&] { S_SolidO(e.cx, e.cy, e.cr, e.he, e.ka, e.sa, e.da, e.ri); });
 }
 
 void TJwwCommandWriter::S_EntSldG(int32_t i, const TJwwOverride& o) {
-    const TJwwEntSldD& e = m_.EntSldG[static_cast<size_t>(i)];
+    const TJwwEntSldO& e = m_.EntSldG[static_cast<size_t>(i)];
     SendLayer(*this, e.att, o);
     SendSolidColour(*this, e.att, e.Color, o);
-    FlagsThenCommand(*this, e.att.Attr,
-                     [&] { S_SolidG(e.cx, e.cy, e.cr, e.he, e.ka, e.sa, e.da, e.ri); });
+    FlagsThenCommand(e.att.Attr, [&] { S_SolidG(e.cx, e.cy, e.cr, e.he, e.ka, e.sa, e.da, e.ri); });
 }
 
 void TJwwCommandWriter::S_EntOne(int32_t yn, int32_t no, const TJwwOverride& o) {
@@ -253,7 +245,7 @@ void TJwwCommandWriter::S_EntLineP(int32_t i, int32_t p, int32_t& cur, const TJw
         S_PLineStart();
         cur = e.CrvNo;
     }
-    FlagsThenCommand(*this, e.att.Attr, [&] { S_Line(e.x1, e.y1, e.x2, e.y2); });
+    FlagsThenCommand(e.att.Attr, [&] { S_Line(e.x1, e.y1, e.x2, e.y2); });
     const bool goesOn = p + 1 <= m_.EntN - 1 && cur > 0 && IsCurveLine(m_, p + 1, cur);
     if (!goesOn) {
         if (cur > 0) S_PLineEnd();

@@ -1,14 +1,35 @@
 // Entity commands: each tests its geometry first and queues nothing for a
 // degenerate element; values are separated by one blank.
-#include "MyFunc.h"
+#include "entity_kinds.h"
 #include "entity_rules.h"
-#include "writer.h"
+#include "jwwgaibu/writer.h"
+#include "myfunc/MyFunc.h"
 
 using namespace jww;
 
+namespace {
+// A kind's keyword as the command line opens with it: with its blank when
+// values follow.
+template <TJwwKind K>
+constexpr TJwwKeyword kEntityLine{EntityKeyword(K),
+                                  !EntityKeyword(K).empty() && EntityValues(K) > 0};
+}  // namespace
+
+template <TJwwKind K, size_t N>
+void TJwwCommandWriter::SendEntity(const double (&values)[N]) {
+    static_assert(N == EntityValues(K), "as many values as the kind's line takes");
+    SendValues(kEntityLine<K>, values);
+}
+
+template <TJwwKind K, size_t N>
+void TJwwCommandWriter::SendEntityThenInt(const double (&values)[N], int32_t last) {
+    static_assert(N + 1 == EntityValues(K), "as many values as the kind's line takes");
+    SendValuesThenInt(kEntityLine<K>, values, last);
+}
+
 void TJwwCommandWriter::S_Line(double x1, double y1, double x2, double y2) {
     if (Coincide(x1, y1, x2, y2)) return;
-    SendValues("", {x1, y1, x2, y2});
+    SendEntity<kEntLine>({x1, y1, x2, y2});
 }
 
 void TJwwCommandWriter::S_PLineStart() {
@@ -45,24 +66,24 @@ void TJwwCommandWriter::S_PLine() {
 }
 
 void TJwwCommandWriter::S_Ten(double x, double y) {
-    SendValues("pt ", {x, y});
+    SendEntity<kEntPnt>({x, y});
 }
 
 void TJwwCommandWriter::S_Mark(double x, double y, double bai, double ang, int cod) {
     cod = NormalisedMarkCode(cod);
     bai = NormalisedMarkScale(bai);
-    SendValuesThenInt("pt ", {x, y, bai, ang}, cod);
+    SendEntityThenInt<kEntMark>({x, y, bai, ang}, cod);
 }
 
 void TJwwCommandWriter::S_Circle(double x, double y, double r) {
     if (!HasRadius(r)) return;
-    SendValues("ci ", {x, y, r});
+    SendEntity<kEntCirc>({x, y, r});
 }
 
 void TJwwCommandWriter::S_Arc(double x, double y, double r, double sa, double ea, double h,
                               double ka) {
     if (!HasRadius(r) || IsZeroValue(h)) return;
-    SendValues("ci ", {x, y, r, sa, ea, h, ka});
+    SendEntity<kEntArc>({x, y, r, sa, ea, h, ka});
 }
 
 void TJwwCommandWriter::S_Text(int no, double x1, double y1, double x2, double y2,
@@ -76,24 +97,31 @@ void TJwwCommandWriter::S_Dim(double lx1, double ly1, double lx2, double ly2, do
     S_DimOfKind(kDimTextNo, lx1, ly1, lx2, ly2, tx1, ty1, tx2, ty2, m);
 }
 
+// A dimension whose line has no length cannot go back as a dimension; its
+// figure goes back as the text it reads as, since the host erases the
+// dimension and a figure not written would be lost.
 void TJwwCommandWriter::S_DimOfKind(int no, double lx1, double ly1, double lx2, double ly2,
                                     double tx1, double ty1, double tx2, double ty2,
                                     const std::u16string& m) {
-    if (Coincide(lx1, ly1, lx2, ly2) || (tx2 == 0 && ty2 == 0)) return;
-    const std::u16string figure = DimFigure(lx1, ly1, lx2, ly2, m);
-    SendValues("msg", {});
-    SendValues("", {lx1, ly1, lx2, ly2});
+    if (Coincide(lx1, ly1, lx2, ly2)) {
+        S_Text(no, tx1, ty1, tx2, ty2, m);
+        return;
+    }
+    if (tx2 == 0 && ty2 == 0) return;
+    const std::u16string figure = DimFigure(no, lx1, ly1, lx2, ly2, m);
+    SendValues(kEntityLine<kEntDim>, {});
+    SendEntity<kEntLine>({lx1, ly1, lx2, ly2});
     SendValuesThenText(TextKeyword(no), {tx1, ty1, tx2, ty2}, figure);
 }
 
 void TJwwCommandWriter::S_Solid2(double x1, double y1, double x2, double y2) {
     if (Coincide(x1, y1, x2, y2)) return;
-    SendValues("sl ", {x1, y1, x2, y2});
+    SendEntity<kEntSld2>({x1, y1, x2, y2});
 }
 
 void TJwwCommandWriter::S_Solid3(double x1, double y1, double x2, double y2, double x3, double y3) {
     if (!ThreePointSolidValid(x1, y1, x2, y2, x3, y3)) return;
-    SendValues("sl ", {x1, y1, x2, y2, x3, y3});
+    SendEntity<kEntSld3>({x1, y1, x2, y2, x3, y3});
 }
 
 void TJwwCommandWriter::S_Solid4(double x1, double y1, double x2, double y2, double x3, double y3,
@@ -102,29 +130,29 @@ void TJwwCommandWriter::S_Solid4(double x1, double y1, double x2, double y2, dou
         S_Solid3(ax, ay, bx, by, cx, cy);
     };
     if (!ReduceSolid4(x1, y1, x2, y2, x3, y3, x4, y4, three)) return;
-    SendValues("sl ", {x1, y1, x2, y2, x3, y3, x4, y4});
+    SendEntity<kEntSld4>({x1, y1, x2, y2, x3, y3, x4, y4});
 }
 
 void TJwwCommandWriter::S_SolidC(double x, double y, double r, double h, double ka, double sa,
                                  double da, int cod) {
     if (!SolidCValid(r, h, cod)) return;
-    SendValuesThenInt("sc ", {x, y, r, h, ka, sa, da}, cod);
+    SendEntityThenInt<kEntSldC>({x, y, r, h, ka, sa, da}, cod);
 }
 
 void TJwwCommandWriter::S_SolidD(double x, double y, double r, double h, double ka, double sa,
                                  double da, int cod) {
     if (!SolidDValid(r, h, cod)) return;
-    SendValuesThenInt("se ", {x, y, r, h, ka, sa, da}, cod);
+    SendEntityThenInt<kEntSldE>({x, y, r, h, ka, sa, da}, cod);
 }
 
 void TJwwCommandWriter::S_SolidO(double x, double y, double r, double h, double ka, double sa,
                                  double da, double ri) {
     if (!RingSolidValid(r, h, ri)) return;
-    SendValues("so ", {x, y, r, h, ka, sa, da, ri});
+    SendEntity<kEntSldO>({x, y, r, h, ka, sa, da, ri});
 }
 
 void TJwwCommandWriter::S_SolidG(double x, double y, double r, double h, double ka, double sa,
                                  double da, double ri) {
     if (!RingSolidValid(r, h, ri)) return;
-    SendValues("sg ", {x, y, r, h, ka, sa, da, ri});
+    SendEntity<kEntSldG>({x, y, r, h, ka, sa, da, ri});
 }

@@ -7,10 +7,10 @@
 #include <charconv>
 #include <cstring>
 
-#include "MyFunc.h"
+#include "jwwgaibu/writer.h"
+#include "myfunc/MyFunc.h"
 #include "platform/os.h"
 #include "words/word_scan.h"
-#include "writer.h"
 
 namespace {
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
@@ -22,14 +22,14 @@ char* WriteInt(char* out, int32_t value) {
     return std::to_chars(out, out + kIntRoom, value).ptr;
 }
 
-// Hands the first n lines of the queue to sink as the command file's bytes,
+// Hands the lines of the queue to sink as the command file's bytes,
 // piece by piece: the mark and the lines as they are for UTF-8, else each
 // piece of whole lines converted to the code page.
 template <typename Sink>
-bool EmitCommandFile(const TJwwLineQueue& queue, size_t n, bool utf8, Sink sink) {
+bool EmitCommandFile(const TJwwLineQueue& queue, bool utf8, Sink sink) {
     bool any = false;
     if (utf8 && !sink(kUtf8Mark)) return false;
-    const bool all = queue.ForEachPiece(n, [&](std::string_view piece) {
+    const bool all = queue.ForEachPiece(queue.count(), [&](std::string_view piece) {
         any = true;
         if (utf8) return sink(piece);
         // ASCII is the same in the code page, and the command list is ASCII
@@ -54,7 +54,7 @@ void TJwwCommandWriter::SendText(TJwwKeyword keyword, std::u16string_view text) 
               [&](char* at) { return WriteWithoutControls(keyword.WriteTo(at), text); });
 }
 
-void TJwwCommandWriter::SendValues(TJwwKeyword keyword, std::initializer_list<double> values) {
+void TJwwCommandWriter::SendValues(TJwwKeyword keyword, std::span<const double> values) {
     SendBytes(keyword.size() + ValuesRoom(values.size()),
               [&](char* at) { return WriteValues(keyword.WriteTo(at), values); });
 }
@@ -64,7 +64,7 @@ void TJwwCommandWriter::SendInt(TJwwKeyword keyword, int32_t value) {
               [&](char* at) { return WriteInt(keyword.WriteTo(at), value); });
 }
 
-void TJwwCommandWriter::SendValuesThenInt(TJwwKeyword keyword, std::initializer_list<double> values,
+void TJwwCommandWriter::SendValuesThenInt(TJwwKeyword keyword, std::span<const double> values,
                                           int32_t last) {
     SendBytes(keyword.size() + ValuesRoom(values.size()) + 1 + kIntRoom, [&](char* at) {
         char* p = WriteValues(keyword.WriteTo(at), values);
@@ -98,12 +98,10 @@ void TJwwCommandWriter::SendHex(TJwwKeyword keyword, int32_t value) {
 
 void TJwwCommandWriter::S_Init() {
     sent_ = TJwwSentState{};
-    append_ = TJwwAttributes{};
 }
 
 void TJwwCommandWriter::StopJwwGaibu() {
-    t_Mem.clear();
-    t_MemN = 0;
+    queue_.clear();
     sent_ = TJwwSentState{};
 }
 
@@ -111,14 +109,10 @@ void TJwwCommandWriter::ClearWriter() {
     StopJwwGaibu();
     TJwwArray<TJwwPLine>().swap(t_PLine);
     t_PLineN = 0;
-    append_ = TJwwAttributes{};
-    w_Attr = 0;
-    aCol = 0;
-    aSCol = 0;
 }
 
 void TJwwCommandWriter::ReleaseWriter() {
-    t_Mem.clear();
+    queue_.clear();
     TJwwArray<TJwwPLine>().swap(t_PLine);
 }
 
@@ -128,11 +122,10 @@ void TJwwCommandWriter::S_Comment(const std::u16string& s) {
 
 std::string TJwwCommandWriter::CommandFileBytes() const {
     std::string bytes;
-    EmitCommandFile(t_Mem, static_cast<size_t>(std::max(t_MemN, 0)), m_.MojiCode,
-                    [&](std::string_view piece) {
-                        bytes += piece;
-                        return true;
-                    });
+    EmitCommandFile(queue_, m_.MojiCode, [&](std::string_view piece) {
+        bytes += piece;
+        return true;
+    });
     return bytes;
 }
 
@@ -140,7 +133,7 @@ bool TJwwCommandWriter::SaveTempFile(const std::u16string& fn) {
     // Written straight from the queue and replaced atomically; on any failure no
     // file of that name is left for the host.
     platform::AtomicFileWriter file(fn);
-    return EmitCommandFile(t_Mem, static_cast<size_t>(std::max(t_MemN, 0)), m_.MojiCode,
+    return EmitCommandFile(queue_, m_.MojiCode,
                            [&](std::string_view piece) { return file.Write(piece); }) &&
            file.Commit();
 }

@@ -1,6 +1,6 @@
 // RoundedDigits for any count, std::to_chars behind the scaling shortcut, and
 // WriteDigits.
-#include "decimal_digits.h"
+#include "myfunc/decimal_digits.h"
 
 #include <charconv>
 #include <cstring>

@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <cstring>
 
-#include "MyFunc.h"
-#include "decimal_digits.h"
 #include "fraction_zeros.h"
+#include "myfunc/MyFunc.h"
+#include "myfunc/decimal_digits.h"
 
 namespace {
 struct Decimal {

@@ -13,8 +13,8 @@
 #include <cstring>
 #include <string_view>
 
-#include "MyFunc.h"
-#include "decimal_digits.h"
+#include "myfunc/MyFunc.h"
+#include "myfunc/decimal_digits.h"
 #include "words/word_scan.h"
 
 namespace {

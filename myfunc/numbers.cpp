@@ -7,8 +7,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "MyFunc.h"
-#include "pow10.h"
+#include "myfunc/MyFunc.h"
+#include "myfunc/pow10.h"
 #include "words/word_scan.h"
 
 namespace {

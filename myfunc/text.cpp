@@ -1,5 +1,5 @@
 // MyFunc text routines: ranges outside the text give the empty text, never a fault.
-#include "MyFunc.h"
+#include "myfunc/MyFunc.h"
 
 int LenOf(std::u16string_view s) {
     return static_cast<int>(s.size());

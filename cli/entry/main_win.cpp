@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "Cli.h"
+#include "cli/Cli.h"
 #include "platform/os.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "Unit1.h"
+#include "app/Unit1.h"
 #include "platform/ui_headless.h"
 #include "support/golden_file.h"
 

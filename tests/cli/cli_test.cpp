@@ -1,5 +1,5 @@
 // kw62-cli: options and their errors, texts from arguments and standard input, help.
-#include "Cli.h"
+#include "cli/Cli.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <sstream>
 
-#include "Cli.h"
+#include "cli/Cli.h"
 #include "platform/os.h"
 #include "support/golden_file.h"
 #include "support/temp_dir.h"

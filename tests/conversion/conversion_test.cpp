@@ -1,6 +1,6 @@
 // The conversion of the selection: which strings are converted, the 255-unit
 // rule, and the shape of the command list.
-#include "conversion.h"
+#include "conversion/conversion.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@ using Lines = std::vector<std::u16string>;
 
 Lines Queued(const TJGdata& jg) {
     Lines lines;
-    for (int i = 0; i < jg.t_MemN; ++i) lines.push_back(jg.t_Mem[static_cast<size_t>(i)]);
+    for (int i = 0; i < jg.t_MemN(); ++i) lines.push_back(jg.t_Mem[static_cast<size_t>(i)]);
     return lines;
 }
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "conversion.h"
+#include "conversion/conversion.h"
 #include "support/golden_file.h"
 #include "support/style_named.h"
 

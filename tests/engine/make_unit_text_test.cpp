@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "ValueEngine.h"
+#include "engine/ValueEngine.h"
 #include "support/style_named.h"
 #include "support/u8.h"
 

@@ -5,7 +5,7 @@
 #include <limits>
 #include <string>
 
-#include "ValueEngine.h"
+#include "engine/ValueEngine.h"
 #include "support/u8.h"
 
 namespace {

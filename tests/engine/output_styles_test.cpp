@@ -1,7 +1,7 @@
 // The unit list: the exact item texts the dialog shows and writes, and the look-up by list text.
 #include <gtest/gtest.h>
 
-#include "ValueEngine.h"
+#include "engine/ValueEngine.h"
 #include "support/u8.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ValueEngine.h"
+#include "engine/ValueEngine.h"
 #include "support/style_shape.h"
 #include "support/u8.h"
 

@@ -2,7 +2,7 @@
 // the degenerate elements it refuses, and the forms with a given attribute set.
 #include <gtest/gtest.h>
 
-#include "MyFunc.h"
+#include "myfunc/MyFunc.h"
 #include "writer_support.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // The model's block array: growing keeps every element where it is, and
 // elements cut off come back at their defaults.
-#include "block_array.h"
+#include "jwwgaibu/block_array.h"
 
 #include <gtest/gtest.h>
 

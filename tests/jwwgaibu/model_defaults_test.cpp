@@ -2,7 +2,7 @@
 // operations and the growth rule of the model's arrays.
 #include <gtest/gtest.h>
 
-#include "JwwGaibu.h"
+#include "jwwgaibu/JwwGaibu.h"
 #include "reader.h"
 #include "support/u8.h"
 #include "writer_support.h"
@@ -45,7 +45,7 @@ TEST(ModelDefaults, NewObjectHoldsTheDocumentedDefaults) {
 
     const int counts[] = {m.EntN,     m.EntLineN, m.EntCircN, m.EntArcN,  m.EntTextN, m.EntPntN,
                           m.EntMarkN, m.EntDimN,  m.EntBlkN,  m.EntSld2N, m.EntSld3N, m.EntSld4N,
-                          m.EntSldCN, m.EntSldEN, m.EntSldON, m.EntSldGN, m.t_MemN,   m.t_PLineN};
+                          m.EntSldCN, m.EntSldEN, m.EntSldON, m.EntSldGN, m.t_MemN(), m.t_PLineN};
     for (int n : counts) EXPECT_EQ(n, 0);
     EXPECT_TRUE(m.EntNo.empty());
     EXPECT_TRUE(m.t_Mem.empty());
@@ -58,19 +58,20 @@ TEST(ModelDefaults, AReadStartsFromTheDefaults) {
     const TJwwReader reader(m);
     const TJwwReadState& s = reader.State();
     EXPECT_EQ(s.w_Font, u"<ＭＳ ゴシック>") << U8(s.w_Font);
-    EXPECT_TRUE(s.w_FlgLGrp && s.w_FlgLay && s.w_FlgCol && s.w_FlgLtp && s.w_FlgWid && s.w_FlgMjs);
+    EXPECT_TRUE(s.w_LGrpUnseen && s.w_LayUnseen && s.w_ColUnseen && s.w_LtpUnseen &&
+                s.w_WidUnseen && s.w_MjsUnseen);
     EXPECT_EQ(s.w_PtCol, 1);
     EXPECT_EQ(s.w_SlCol, 0);
     EXPECT_EQ(s.w_Mjs, 1);
     EXPECT_EQ(s.w_Attr, 0);
     EXPECT_EQ(s.w_IPNo, 0);
-    EXPECT_FALSE(s.w_CrvFl || s.w_DimFl || s.w_DimLineFl);
-    EXPECT_EQ(s.EntSunLine.att.Col, 1);
-    EXPECT_EQ(s.EntSunLine.att.Ltp, 1);
-    EXPECT_EQ(s.EntSunLine.x1, 0.0);
-    EXPECT_EQ(s.EntSunLine.y1, 0.0);
-    EXPECT_EQ(s.EntSunLine.x2, 1.0);
-    EXPECT_EQ(s.EntSunLine.y2, 0.0);
+    EXPECT_FALSE(s.w_CrvFl || s.dim.open || s.dim.lineWaiting || s.dim.msgWhileWaiting);
+    EXPECT_EQ(s.dim.lastLine.att.Col, 1);
+    EXPECT_EQ(s.dim.lastLine.att.Ltp, 1);
+    EXPECT_EQ(s.dim.lastLine.x1, 0.0);
+    EXPECT_EQ(s.dim.lastLine.y1, 0.0);
+    EXPECT_EQ(s.dim.lastLine.x2, 1.0);
+    EXPECT_EQ(s.dim.lastLine.y2, 0.0);
 }
 
 // A new writer has told the host nothing: each attribute goes out the first
@@ -133,11 +134,11 @@ TEST(ModelGrowth, ArraysGrowInStepsOfAThousandAndKeepTheirElements) {
 TEST(ModelGrowth, StopJwwGaibuDropsTheQueue) {
     TJGdata m;
     m.StopJwwGaibu();
-    EXPECT_EQ(m.t_MemN, 0);
+    EXPECT_EQ(m.t_MemN(), 0);
     for (int i = 0; i < 3; ++i) m.SendMem(u"lc1");
-    ASSERT_EQ(m.t_MemN, 3);
+    ASSERT_EQ(m.t_MemN(), 3);
     m.StopJwwGaibu();
-    EXPECT_EQ(m.t_MemN, 0);
+    EXPECT_EQ(m.t_MemN(), 0);
     EXPECT_TRUE(m.t_Mem.empty());
 }
 
@@ -158,7 +159,7 @@ TEST(ModelGrowth, DataInitResetsAFilledModelButKeepsRgb) {
     EXPECT_EQ(m.EntN, 0);
     EXPECT_EQ(m.EntLineN, 0);
     EXPECT_TRUE(m.EntLine.empty());
-    EXPECT_EQ(m.t_MemN, 0);
+    EXPECT_EQ(m.t_MemN(), 0);
     // The writer is as new: colour 9 must be sent again, and an appended
     // entity takes the default attributes.
     m.S_Col(9, 0);

@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "MyFunc.h"
+#include "myfunc/MyFunc.h"
 #include "platform/os.h"
 
 namespace {
@@ -171,5 +171,5 @@ std::string DumpModel(const TJwwModel& m) {
 }
 
 std::string DumpRead(const TJwwModel& m, const TJwwReader& reader) {
-    return DumpModel(m) + "SunLine " + Line(reader.State().EntSunLine) + "\n";
+    return DumpModel(m) + "SunLine " + Line(reader.State().dim.lastLine) + "\n";
 }

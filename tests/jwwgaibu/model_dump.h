@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "model.h"
+#include "jwwgaibu/model.h"
 #include "reader.h"
 
 // The model's header, tables, first values and every entity in EntNo order.

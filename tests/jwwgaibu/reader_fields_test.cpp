@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "MyFunc.h"
+#include "myfunc/MyFunc.h"
 #include "support/u8.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <string>
 
-#include "JwwGaibu.h"
+#include "jwwgaibu/JwwGaibu.h"
 #include "model_dump.h"
 #include "platform/os.h"
 #include "reader.h"

@@ -2,7 +2,7 @@
 // encodings and line ends of the same selection give the same model.
 #include <gtest/gtest.h>
 
-#include "JwwGaibu.h"
+#include "jwwgaibu/JwwGaibu.h"
 #include "model_dump.h"
 #include "support/selection_generator.h"
 

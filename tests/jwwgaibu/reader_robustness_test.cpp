@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "JwwGaibu.h"
+#include "jwwgaibu/JwwGaibu.h"
 #include "support/u8.h"
 
 namespace {

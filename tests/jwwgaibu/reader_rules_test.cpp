@@ -109,8 +109,8 @@ TEST(ReaderAttributes, LayerGroupsAndLayers) {
     // A character that is not a hexadecimal digit, or none, gives 0.
     EXPECT_EQ(m->State().w_LGrp, 0);
     EXPECT_EQ(m->State().w_Lay, 0);
-    EXPECT_FALSE(m->State().w_FlgLGrp);
-    EXPECT_FALSE(m->State().w_FlgLay);
+    EXPECT_FALSE(m->State().w_LGrpUnseen);
+    EXPECT_FALSE(m->State().w_LayUnseen);
 }
 
 TEST(ReaderAttributes, ColourTypeWidthAndTheirFirstValues) {
@@ -367,7 +367,7 @@ TEST(ReaderEntities, Dimensions) {
     EXPECT_EQ(d.txt.st, u"5");
     EXPECT_EQ(d.txt.att.Attr, 4);
     EXPECT_EQ(d.txt.att.Col, 2);  // the colour of text kind 1
-    EXPECT_FALSE(m->State().w_DimFl);
+    EXPECT_FALSE(m->State().dim.open);
     EXPECT_EQ(m->State().w_Attr, 0);
 }
 
@@ -399,8 +399,8 @@ TEST(ReaderEntities, DimensionLineWithoutItsFigureIsKept) {
         const char16_t* stop;  // the line that ends the group ("" the end of the file)
         int entities;          // entities in the model, the kept line first
     } cases[] = {
-        {u"pl", 2},       {u"#", 2},      {u"msg", 2}, {u" 5 5 6 6", 3},
-        {u"ci 0 0 1", 3}, {u"pt 1 1", 3}, {u"", 1},
+        {u"pl", 2},     {u"#", 2},      {u" 5 5 6 6", 3}, {u"ci 0 0 1", 3},
+        {u"pt 1 1", 3}, {u"msg\n#", 2}, {u"", 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(U8(c.stop));
@@ -428,6 +428,37 @@ TEST(ReaderEntities, DimensionLineWithoutItsFigureIsKept) {
     ASSERT_EQ(poly->EntLineN, 2);
     EXPECT_EQ(poly->EntLine[0].CrvNo, 0);
     EXPECT_EQ(poly->EntLine[1].CrvNo, 0);
+}
+
+// A "msg" while a line waits leaves it waiting: the next text is its
+// figure, and a further line begins a group of its own.
+TEST(ReaderEntities, MsgWhileALineWaits) {
+    const struct {
+        const char16_t* selection;
+        int lines;  // ordinary lines, the waiting one first
+        int dims;   // dimensions, their line from (0, 0) to (dimX2, 0)
+        double dimX2;
+        int texts;
+    } cases[] = {
+        {u"msg\n 0 0 3000 0\nmsg\ncs 0 0 1 0 \"3000\n", 0, 1, 3000, 0},
+        {u"msg\n 0 0 3000 0\nmsg\nlc5\nmsg\nch 0 0 1 0 \"x\n", 0, 1, 3000, 0},
+        {u"msg\n 0 0 3000 0\nmsg\n 0 0 9 0\ncs 0 0 1 0 \"9\n", 1, 1, 9, 0},
+        {u"msg\n 0 0 3000 0\nmsg\n 0 0 9 0\n 0 0 7 0\ncs 0 0 1 0 \"9\n", 3, 0, 0, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(U8(c.selection));
+        auto m = ReadSelection(c.selection);
+        EXPECT_EQ(m->EntLineN, c.lines);
+        ASSERT_EQ(m->EntDimN, c.dims);
+        EXPECT_EQ(m->EntTextN, c.texts);
+        EXPECT_EQ(m->EntN, c.lines + c.dims + c.texts);
+        if (c.lines > 0) {
+            EXPECT_EQ(m->EntLine[0].x2, 3000);
+        }
+        if (c.dims > 0) {
+            EXPECT_EQ(m->EntDim[0].lin.x2, c.dimX2);
+        }
+    }
 }
 
 // "msg" without a line keeps the old reading: only a "cs" text is a figure,
@@ -529,7 +560,7 @@ TEST(ReaderEntities, BlankAndUnknownLinesChangeNothing) {
     auto m = ReadSelection(u"\n   \n\t\nhq\nxyz 1 2\nhd\n\"\n");
     EXPECT_EQ(m->EntN, 0);
     EXPECT_EQ(m->State().w_Col, 1);
-    EXPECT_TRUE(m->State().w_FlgCol);
+    EXPECT_TRUE(m->State().w_ColUnseen);
     EXPECT_EQ(std::to_string(m->EntN) + U8(m->State().w_Font), pristine);
 }
 

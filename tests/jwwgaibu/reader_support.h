@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "JwwGaibu.h"
+#include "jwwgaibu/JwwGaibu.h"
 #include "platform/os.h"
 #include "reader.h"
 #include "reader_lines.h"

@@ -112,7 +112,7 @@ TEST_F(Reemission, AStopDropsEverythingAndSaysSo) {
         SCOPED_TRACE(regrouped);
         std::vector<int> askedAt;
         const TJwwStopPoll stopAtTheThirdAsk = [&] {
-            askedAt.push_back(jg.t_MemN);
+            askedAt.push_back(jg.t_MemN());
             return askedAt.size() == 3;
         };
         jg.S_Init();
@@ -169,6 +169,34 @@ TEST_F(Reemission, DimensionsKeepTheirFigureKindAndLinesWithoutFigureStay) {
               (Lines{u"lg0", u"ly0", u"lc1", u"lt1", u"cn1", u"cc0", u"cn\"$<ＭＳ ゴシック>",
                      u"msg", u"0 0 1000 0", u"cr 0 0 1 0 \"R500", u"msg", u"0 0 500 0",
                      u"cp 0 0 1 0 \"45°", u"0 0 7 7"}));
+}
+
+// What a read and a write give back of dimensions whose group is odd: the
+// figure of a line of no length, a "msg" repeated while the line waits, a
+// blank figure of a kind that states no length.
+TEST(ReadAndWrite, OddDimensionGroups) {
+    const Lines head{u"lg0", u"ly0", u"lc1", u"lt1", u"cn1", u"cc0", u"cn\"$<ＭＳ ゴシック>"};
+    const struct {
+        const char* selection;
+        Lines lines;  // after the head
+    } cases[] = {
+        {"msg\n 0 0 0 0\ncr 0 0 1 0 \"R500\n", {u"cr 0 0 1 0 \"R500"}},
+        {"msg\n 0 0 3000 0\nmsg\ncs 0 0 1 0 \"3000\n",
+         {u"msg", u"0 0 3000 0", u"cs 0 0 1 0 \"3000"}},
+        {"msg\n 0 0 3 4\ncp 0 0 1 0 \"\n", {u"msg", u"0 0 3 4", u"cp 0 0 1 0 \""}},
+        // A blank figure of a kind that states a length still gets it.
+        {"msg\n 0 0 3 4\ncr 0 0 1 0 \"\n", {u"msg", u"0 0 3 4", u"cr 0 0 1 0 \"5"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.selection);
+        TestWriter jg;
+        jg.ReadTempBytes(c.selection);
+        jg.S_Init();
+        jg.S_EntAll(-1, -1, -1, -1, -1, -1, -1, 0);
+        Lines expected = head;
+        expected.insert(expected.end(), c.lines.begin(), c.lines.end());
+        EXPECT_EQ(jg.Take(), expected);
+    }
 }
 
 }  // namespace

@@ -36,12 +36,21 @@ TEST(EntityCommands, DimensionWithAnEmptyFigureGetsTheLength) {
     TestWriter jg;
     jg.S_Dim(0, 0, 3, 4, 1, 1, 1, 0, u"");
     jg.S_Dim(0, 0, 3, 4, 1, 1, 1, 0, u"1.5m");
-    jg.S_Dim(0, 0, 0, 0, 1, 1, 1, 0, u"x");  // line of no length
     jg.S_Dim(0, 0, 1, 0, 1, 1, 0, 0, u"x");  // figure with no direction
     jg.S_Dim(0, 0, 0.1, 0.2, 1, 1, 1, 0, u" ");
     EXPECT_EQ(jg.Take(),
               (Lines{u"msg", u"0 0 3 4", u"cs 1 1 1 0 \"5", u"msg", u"0 0 3 4",
                      u"cs 1 1 1 0 \"1.5m", u"msg", u"0 0 0.1 0.2", u"cs 1 1 1 0 \"0.2236067977"}));
+}
+
+// A line of no length cannot be a dimension: the figure goes back as the text
+// it reads as, or as nothing where such a text would be nothing.
+TEST(EntityCommands, DimensionWithoutALengthKeepsItsFigure) {
+    TestWriter jg;
+    jg.S_Dim(0, 0, 0, 0, 1, 1, 1, 0, u"x");
+    jg.S_Dim(5, 5, 5, 5, 1, 1, 1, 0, u" ");  // blank figure
+    jg.S_Dim(0, 0, 0, 0, 1, 1, 0, 0, u"x");  // figure with no direction
+    EXPECT_EQ(jg.Take(), (Lines{u"cs 1 1 1 0 \"x"}));
 }
 
 TEST(EntityCommands, SolidsAndTheirDecisionList) {

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <string>
 
-#include "MyFunc.h"
-#include "line_queue.h"
+#include "jwwgaibu/line_queue.h"
+#include "myfunc/MyFunc.h"
 #include "platform/os.h"
 #include "support/temp_dir.h"
 #include "writer_support.h"
@@ -26,7 +26,7 @@ class ExchangeFileTest : public ::testing::Test {
 TEST(SendMem, GrowsInStepsOfAThousandAndKeepsLines) {
     TestWriter jg;
     for (int i = 0; i < 1000; ++i) jg.SendMem(u"line" + IntStr(i));
-    EXPECT_EQ(jg.t_MemN, 1000);
+    EXPECT_EQ(jg.t_MemN(), 1000);
     EXPECT_EQ(jg.t_Mem.size(), 1000u);
     jg.SendMem(u"one more");
     EXPECT_EQ(jg.t_Mem.size(), 2000u);
@@ -35,42 +35,14 @@ TEST(SendMem, GrowsInStepsOfAThousandAndKeepsLines) {
     EXPECT_EQ(jg.t_Mem[1000], u"one more");
 }
 
-TEST(SendMem, TheCountDecidesWhatIsWritten) {
-    // Lines beyond t_MemN are never read, and the next line takes the slot
-    // after the count.
+TEST(SendMem, LinesGoOutInTheFilesEncoding) {
     TestWriter jg;
-    jg.SendMem(u"a"), jg.SendMem(u"b"), jg.SendMem(u"c");
-    jg.t_MemN = 1;
-    EXPECT_EQ(jg.CommandFileBytes(), "a\r\n");
-    jg.SendMem(u"寸");
-    EXPECT_EQ(jg.Queue(), (Lines{u"a", u"寸"}));
+    jg.SendMem(u"a"), jg.SendMem(u"寸");
     EXPECT_EQ(jg.CommandFileBytes(), "a\r\n\x90\xA1\r\n");
     jg.MojiCode = true;
     EXPECT_EQ(jg.CommandFileBytes(),
               "\xEF\xBB\xBF"
               "a\r\n\xE5\xAF\xB8\r\n");
-}
-
-TEST(SendMem, LinesTakenBackAnywhereLeaveTheRestIntact) {
-    // The queue finds its lines by their line ends from an offset kept for
-    // every 64th; cuts on both sides of such an offset must keep the lines
-    // before the cut exactly.
-    for (int keep : {0, 1, 63, 64, 65, 127, 128, 199}) {
-        TestWriter jg;
-        for (int i = 0; i < 200; ++i) jg.SendMem(u"line" + IntStr(i));
-        jg.t_MemN = keep;
-        jg.SendMem(u"寸法");
-        Lines expected;
-        std::string bytes;
-        for (int i = 0; i < keep; ++i) {
-            expected.push_back(u"line" + IntStr(i));
-            bytes.append("line").append(std::to_string(i)).append("\r\n");
-        }
-        expected.push_back(u"寸法");
-        EXPECT_EQ(jg.Queue(), expected) << keep;
-        EXPECT_EQ(jg.CommandFileBytes(), bytes + "\x90\xA1\x96\x40\r\n") << keep;
-        EXPECT_EQ(jg.t_Mem[static_cast<size_t>(keep) + 1], u"") << keep;
-    }
 }
 
 // A line's text written in place as it is.
@@ -79,10 +51,36 @@ char* CopyText(char* at, const std::string& text) {
     return at + text.size();
 }
 
-// Stores text as line i of the queue by write(at, text).
+// Queues text as the next line by write(at, text).
 template <typename Write = decltype(&CopyText)>
-void StoreLine(TJwwLineQueue& queue, size_t i, const std::string& text, Write write = CopyText) {
-    queue.StoreBytes(i, text.size(), [&](char* at) { return write(at, text); });
+void StoreLine(TJwwLineQueue& queue, const std::string& text, Write write = CopyText) {
+    queue.Append(text.size(), [&](char* at) { return write(at, text); });
+}
+
+TEST(LineQueue, LinesTakenBackAnywhereLeaveTheRestIntact) {
+    // The queue finds its lines by their line ends from an offset kept for
+    // every 64th; cuts on both sides of such an offset must keep the lines
+    // before the cut exactly, and the next line follows them.
+    for (size_t keep : {0, 1, 63, 64, 65, 127, 128, 199}) {
+        TJwwLineQueue queue;
+        for (int i = 0; i < 200; ++i) StoreLine(queue, "line" + std::to_string(i));
+        queue.TakeBack(keep);
+        StoreLine(queue, "\xE5\xAF\xB8\xE6\xB3\x95");  // 寸法
+        std::string bytes;
+        for (size_t i = 0; i < keep; ++i) {
+            EXPECT_EQ(queue[i], u"line" + IntStr(static_cast<int>(i))) << keep;
+            bytes.append("line").append(std::to_string(i)).append("\r\n");
+        }
+        EXPECT_EQ(queue.count(), keep + 1);
+        EXPECT_EQ(queue[keep], u"寸法") << keep;
+        EXPECT_EQ(queue[keep + 1], u"") << keep;
+        std::string all;
+        queue.ForEachPiece(queue.count(), [&](std::string_view piece) {
+            all += piece;
+            return true;
+        });
+        EXPECT_EQ(all, bytes + "\xE5\xAF\xB8\xE6\xB3\x95\r\n") << keep;
+    }
 }
 
 // The bytes of the file from the first n lines; every piece handed out must
@@ -99,15 +97,15 @@ std::string FileBytes(const TJwwLineQueue& queue, size_t n) {
 }
 
 // A queue of small chunks with lines 0 to count - 1 from line(i), stored by
-// write(at, text) in place, then "cut" stored at keep: the bytes of the file
+// write(at, text) in place, taken back to keep and then "cut": the bytes of the file
 // must be the lines before keep and "cut", each with its CR LF, handed out in
 // pieces that each end a line.
 template <typename Line, typename Write>
 TJwwLineQueue CutAndCheck(size_t count, size_t keep, Line line, Write write) {
     TJwwLineQueue queue(64);
-    queue.resize(count + 1);
-    for (size_t i = 0; i < count; ++i) StoreLine(queue, i, line(i), write);
-    StoreLine(queue, keep, "cut", write);
+    for (size_t i = 0; i < count; ++i) StoreLine(queue, line(i), write);
+    queue.TakeBack(keep);
+    StoreLine(queue, "cut", write);
     std::string expected;
     for (size_t i = 0; i < keep; ++i) expected.append(line(i)).append("\r\n");
     expected.append("cut\r\n");
@@ -156,8 +154,7 @@ TEST(LineQueue, TakeBackDropsTheLinesFromItsIndexAtOnce) {
     // take-back at or past the count changes nothing; storing goes on there.
     const auto line = [](size_t i) { return "line" + std::to_string(i); };
     TJwwLineQueue queue(64);
-    queue.resize(200);
-    for (size_t i = 0; i < 100; ++i) StoreLine(queue, i, line(i));
+    for (size_t i = 0; i < 100; ++i) StoreLine(queue, line(i));
     std::string first70;
     for (size_t i = 0; i < 70; ++i) first70 += line(i) + "\r\n";
     queue.TakeBack(70);
@@ -166,7 +163,7 @@ TEST(LineQueue, TakeBackDropsTheLinesFromItsIndexAtOnce) {
     queue.TakeBack(70);
     queue.TakeBack(150);
     EXPECT_EQ(FileBytes(queue, 100), first70);
-    StoreLine(queue, 70, "again");
+    StoreLine(queue, "again");
     EXPECT_EQ(FileBytes(queue, 100), first70 + "again\r\n");
 }
 
@@ -243,10 +240,10 @@ TEST_F(ExchangeFileTest, LinesAsQueuedWithCrLfInTheFilesEncoding) {
 TEST_F(ExchangeFileTest, StopJwwGaibuLeavesHq) {
     TestWriter jg;
     jg.StopJwwGaibu();
-    EXPECT_EQ(jg.t_MemN, 0);
+    EXPECT_EQ(jg.t_MemN(), 0);
     jg.SendMem(u"hd");
     jg.StopJwwGaibu();
-    EXPECT_EQ(jg.t_MemN, 0);
+    EXPECT_EQ(jg.t_MemN(), 0);
     EXPECT_TRUE(jg.SaveTempFile(path_));
     EXPECT_EQ(Written(), "hq\r\n");
 }

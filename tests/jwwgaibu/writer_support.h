@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "JwwGaibu.h"
+#include "jwwgaibu/JwwGaibu.h"
 
 class TestWriter : public TJGdata {
   public:
@@ -14,14 +14,14 @@ class TestWriter : public TJGdata {
     // The lines queued since the last call.
     std::vector<std::u16string> Take() {
         std::vector<std::u16string> lines = Lines(taken_);
-        taken_ = t_MemN;
+        taken_ = t_MemN();
         return lines;
     }
 
   private:
     std::vector<std::u16string> Lines(int from) const {
         std::vector<std::u16string> lines;
-        for (int i = from; i < t_MemN; ++i) lines.push_back(t_Mem[static_cast<size_t>(i)]);
+        for (int i = from; i < t_MemN(); ++i) lines.push_back(t_Mem[static_cast<size_t>(i)]);
         return lines;
     }
 

@@ -1,6 +1,6 @@
 // RoundedDigits against std::to_chars: the scaling shortcut must give the same
 // digits everywhere, next to ties most of all.
-#include "decimal_digits.h"
+#include "myfunc/decimal_digits.h"
 
 #include <gtest/gtest.h>
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "MyFunc.h"
+#include "myfunc/MyFunc.h"
 
 namespace {
 

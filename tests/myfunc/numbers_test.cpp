@@ -12,7 +12,7 @@
 #include <random>
 #include <string>
 
-#include "MyFunc.h"
+#include "myfunc/MyFunc.h"
 #include "support/u8.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Text routines of MyFunc: ranges, widths and the half-width test.
 #include <gtest/gtest.h>
 
-#include "MyFunc.h"
+#include "myfunc/MyFunc.h"
 #include "support/u8.h"
 
 namespace {

@@ -22,8 +22,14 @@ const Regression kRegressions[] = {
      "z1\r\nz5\r\nci 5 5 0\r\nci 1 1 1\r\n",
      {u"hd", u"lg0", u"ly0", u"lc1", u"lt1", u"ci 1 1 1"}},
     {"a dropped dimension's flags",
-     "msg\r\n3 3 3 3\r\nz2\r\ncs 0 0 2 0 \"1200\r\n0 0 1 1\r\n",
+     "msg\r\n0 0 3 3\r\nz2\r\ncs 0 0 0 0 \"1200\r\n0 0 1 1\r\n",
      {u"hd", u"lg0", u"ly0", u"lc1", u"lt1", u"cn1", u"cc0", kDefaultFontLine, u"0 0 1 1"}},
+    // A dimension whose line has no length goes back as its figure's text,
+    // with its flags: the host erases the dimension either way.
+    {"a dimension line of no length",
+     "msg\r\n3 3 3 3\r\nz2\r\ncs 0 0 2 0 \"1200\r\n0 0 1 1\r\n",
+     {u"hd", u"lg0", u"ly0", u"lc1", u"lt1", u"cn1", u"cc0", kDefaultFontLine, u"z2",
+      u"cs 0 0 2 0 \"1.2m", u"0 0 1 1"}},
     // A text kind the host does not know is sent as the file's first kind;
     // when that one is unknown too, the text goes out in its own free size
     // rather than as "cn297".

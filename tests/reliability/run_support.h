@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "conversion.h"
+#include "conversion/conversion.h"
 #include "platform/os.h"
 #include "platform/text_file.h"
 #include "support/style_named.h"

@@ -32,10 +32,10 @@
 #include <string_view>
 #include <vector>
 
-#include "JwwGaibu.h"
-#include "MyFunc.h"
-#include "conversion.h"
+#include "conversion/conversion.h"
 #include "entity_rules.h"
+#include "jwwgaibu/JwwGaibu.h"
+#include "myfunc/MyFunc.h"
 #include "support/u8.h"
 
 namespace round_trip {
@@ -168,14 +168,21 @@ inline std::string Describe(const TJGdata& m, const TJwwEntNo& n, bool original)
         }
         case kEntDim: {
             const TJwwEntDim& e = m.EntDim[i];
-            if (Coincide(e.lin.x1, e.lin.y1, e.lin.x2, e.lin.y2) ||
-                (e.txt.x2 == 0 && e.txt.y2 == 0))
-                return "";
+            if (Coincide(e.lin.x1, e.lin.y1, e.lin.x2, e.lin.y2)) {
+                // A line of no length: only the figure goes back, as a text
+                // of its kind, written as it stands.
+                if ((e.txt.x2 == 0 && e.txt.y2 == 0) || RemoveSpaces(e.txt.st).empty()) return "";
+                return "text" + Layer(e.att) + z(e.att) + " " + U8(TextKeyword(e.txt.no)) +
+                       TextPart(side, e.txt, e.txt.st);
+            }
+            if (e.txt.x2 == 0 && e.txt.y2 == 0) return "";
             // The flags are queued before "msg", so the reader gives them to the
-            // dimension line; an empty figure is written as the line's length.
+            // dimension line; an empty figure of a kind that states a length is
+            // written as the line's length.
             const int flags = original ? WrittenAttr(e.att.Attr) : e.lin.att.Attr;
             const std::u16string figure =
-                original ? DimFigure(e.lin.x1, e.lin.y1, e.lin.x2, e.lin.y2, e.txt.st) : e.txt.st;
+                original ? DimFigure(e.txt.no, e.lin.x1, e.lin.y1, e.lin.x2, e.lin.y2, e.txt.st)
+                         : e.txt.st;
             return "dim" + Layer(e.att) + " z" + I(flags) + Pen(side, e.lin.att, true) + " " +
                    F(e.lin.x1) + " " + F(e.lin.y1) + " " + F(e.lin.x2) + " " + F(e.lin.y2) + " |" +
                    TextPart(side, e.txt, figure);
@@ -244,7 +251,7 @@ inline std::string Describe(const TJGdata& m, const TJwwEntNo& n, bool original)
         case kEntSldO:
         case kEntSldG: {
             const bool g = n.yn == kEntSldG;
-            const TJwwEntSldD& e = g ? m.EntSldG[i] : m.EntSldO[i];
+            const TJwwEntSldO& e = g ? m.EntSldG[i] : m.EntSldO[i];
             if (!RingSolidValid(e.cr, e.he, e.ri)) return "";
             return (g ? "solidG" : "solidO") + head(e.att, e.Color, false) + " " + F(e.cx) + " " +
                    F(e.cy) + " " + F(e.cr) + " " + F(e.he) + " " + F(e.ka) + " " + F(e.sa) + " " +

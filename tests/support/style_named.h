@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "ValueEngine.h"
+#include "engine/ValueEngine.h"
 #include "support/u8.h"
 
 // The index of the style whose list text (the unit list item without its

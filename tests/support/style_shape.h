@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "MyFunc.h"
-#include "ValueEngine.h"
+#include "engine/ValueEngine.h"
+#include "myfunc/MyFunc.h"
 
 namespace style_shape {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "JwwGaibu.h"
-#include "ValueEngine.h"
+#include "engine/ValueEngine.h"
+#include "jwwgaibu/JwwGaibu.h"
 
 // JWWset elements 1 to 6: which texts (0 none, 1 those with the dimension
 // attribute, 2 all), dimension figures (0 or 1), and the unit options.

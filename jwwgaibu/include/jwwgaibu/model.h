@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string>
 
-#include "JwwRecords.h"
-#include "attributes.h"
+#include "jwwgaibu/JwwRecords.h"
+#include "jwwgaibu/attributes.h"
 
 struct TJwwModel {
     TJwwModel() { Clear(); }
@@ -33,6 +33,17 @@ struct TJwwModel {
         item.att = att;
         return item;
     }
+
+    // The host's colour and line-type numbers of the compact codes that the
+    // attribute commands take with mode 1: 0 or less is the file's first
+    // value, then 1-9 as they are and the codes above them shifted.
+    int32_t GetColNo(int32_t col) const;
+    int32_t GetLtpNo(int32_t ltp) const;
+    // What a text kind command takes first: the host colour for mode 1, and
+    // for a kind outside 0-10 the file's first kind (with its free size when
+    // that is 0).
+    void ResolveTextKind(int32_t& mjs, double& mw, double& mh, double& md, int32_t& col,
+                         int32_t mode) const;
 
     // Fills a text record (or a dimension figure) from the text attributes of
     // inForce: the size and colour of its text kind, or its free size.
@@ -96,7 +107,7 @@ struct TJwwModel {
     int32_t EntSldEN = 0;
     TJwwArray<TJwwEntSldC> EntSldE;
     int32_t EntSldON = 0;
-    TJwwArray<TJwwEntSldD> EntSldO;
+    TJwwArray<TJwwEntSldO> EntSldO;
     int32_t EntSldGN = 0;
-    TJwwArray<TJwwEntSldD> EntSldG;
+    TJwwArray<TJwwEntSldO> EntSldG;
 };

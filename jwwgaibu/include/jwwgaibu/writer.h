@@ -1,19 +1,19 @@
 // TJwwCommandWriter: the command list for the host. It queues command lines
 // (t_Mem), remembers what the host was last told so that a repeated attribute
-// costs no line, writes the model back (the re-emission) and adds entities to
-// the model (the append interface), each with a state of its own.
+// costs no line, and writes the model back (the re-emission).
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
-#include "JwwRecords.h"
-#include "attributes.h"
-#include "line_queue.h"
-#include "model.h"
+#include "jwwgaibu/JwwRecords.h"
+#include "jwwgaibu/attributes.h"
+#include "jwwgaibu/line_queue.h"
+#include "jwwgaibu/model.h"
 
 // The eight override arguments of the re-emission: a1 layer group, a2 layer,
 // a3 colour, a4 line type, a5 width, a6 text colour, a7 "cc", a8 solid colour.
@@ -29,20 +29,20 @@ using TJwwStopPoll = std::function<bool()>;
 // attribute must be sent whatever its value: nothing was sent yet, or the
 // host may have changed it since (a layer after a layer group).
 struct TJwwSentState : TJwwAttributes {
-    bool w_FlgLGrp = true, w_FlgLay = true, w_FlgCol = true, w_FlgLtp = true, w_FlgWid = true,
-         w_FlgMjs = true, w_FlgMbs = true, w_FlgFont = true, w_FlgPCol = true, w_FlgSCol = true;
+    bool w_LGrpMustSend = true, w_LayMustSend = true, w_ColMustSend = true, w_LtpMustSend = true,
+         w_WidMustSend = true, w_MjsMustSend = true, w_MbsMustSend = true, w_FontMustSend = true,
+         w_PColMustSend = true, w_SColMustSend = true;
 };
 
 class TJwwCommandWriter {
   public:
-    // Writes what model holds and appends to it; model must outlive the writer.
+    // Writes what model holds; model must outlive the writer.
     explicit TJwwCommandWriter(TJwwModel& model) : m_(model) {}
     TJwwCommandWriter(const TJwwCommandWriter&) = delete;
     TJwwCommandWriter& operator=(const TJwwCommandWriter&) = delete;
 
-    // Starts the writer over: the host has been told nothing yet, and the
-    // append interface's attributes are at their defaults (the attribute bits
-    // of A_Attr excepted). Lines already queued stay queued.
+    // Starts the writer over: the host has been told nothing yet. Lines
+    // already queued stay queued.
     void S_Init();
     // Drops every queued command line; with them goes what they told the host,
     // so every attribute is sent again before the next entity.
@@ -67,18 +67,18 @@ class TJwwCommandWriter {
     // or its must-send flag is set. The re-emission asks the first ones for
     // every entity and mostly finds nothing to send, so that test is inline.
     void S_LGrp(int32_t lgrp) {
-        if (sent_.w_FlgLGrp || lgrp != sent_.w_LGrp) SendLGrp(lgrp);
+        if (sent_.w_LGrpMustSend || lgrp != sent_.w_LGrp) SendLGrp(lgrp);
     }
     void S_Lay(int32_t lay) {
-        if (sent_.w_FlgLay || lay != sent_.w_Lay) SendLay(lay);
+        if (sent_.w_LayMustSend || lay != sent_.w_Lay) SendLay(lay);
     }
     void S_Col(int32_t col, int32_t mode) {
-        if (mode == 1) col = GetColNo(col);
-        if (sent_.w_FlgCol || col != sent_.w_Col) SendCol(col);
+        if (mode == 1) col = m_.GetColNo(col);
+        if (sent_.w_ColMustSend || col != sent_.w_Col) SendCol(col);
     }
     void S_Ltp(int32_t ltp, int32_t mode) {
-        if (mode == 1) ltp = GetLtpNo(ltp);
-        if (sent_.w_FlgLtp || ltp != sent_.w_Ltp) SendLtp(ltp);
+        if (mode == 1) ltp = m_.GetLtpNo(ltp);
+        if (sent_.w_LtpMustSend || ltp != sent_.w_Ltp) SendLtp(ltp);
     }
     void S_Wid(int32_t wid);
     void S_Mjs(int32_t mjs, double mw, double mh, double md, int32_t col, int32_t mode);
@@ -130,109 +130,51 @@ class TJwwCommandWriter {
     bool S_EntAllp(int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5, int32_t a6,
                    int32_t a7, int32_t a8, const TJwwStopPoll& stop = {});
 
-    // ---- append interface ----------------------------------------------------
-    // The A_ attribute routines set the attributes of the entities appended
-    // next; the entity routines add them to the model.
-    static int32_t GetColorDisp(int32_t col);
-    // The head of the next appended entity's record.
-    void SetEntAttr(TJwwEntAttr& at) const;
-    void A_LGrp(int32_t lgrp);
-    void A_Lay(int32_t lay);
-    void A_Col(int32_t col, int32_t mode);
-    void A_Ltp(int32_t ltp, int32_t mode);
-    void A_Wid(int32_t wid);
-    void A_Mjs(int32_t mjs, double mw, double mh, double md, int32_t col, int32_t mode);
-    void A_Mbs(int32_t mbs);
-    void A_Font(const std::u16string& fnt);
-    void A_PCol(int32_t col, int32_t mode);
-    void A_SCol(int32_t col);
-    void A_SColRGB(int32_t r, int32_t g, int32_t b);
-    void A_Attr(int32_t att);
-
-    void A_Line(double ax1, double ay1, double ax2, double ay2);
-    void A_Circle(double ax, double ay, double ar);
-    void A_Arc(double ax, double ay, double ar, double asa, double aea, double ah, double aka);
-    void A_Text(int32_t ano, double ax1, double ay1, double ax2, double ay2,
-                const std::u16string& am);
-    void A_Ten(double ax, double ay);
-    void A_Mark(double ax, double ay, double abai, double aang, int32_t acod);
-    void A_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, double ty1, double tx2,
-               double ty2, const std::u16string& m);
-    void A_Solid2(double ax1, double ay1, double ax2, double ay2);
-    void A_Solid3(double ax1, double ay1, double ax2, double ay2, double ax3, double ay3);
-    void A_Solid4(double ax1, double ay1, double ax2, double ay2, double ax3, double ay3,
-                  double ax4, double ay4);
-    void A_SolidC(double ax, double ay, double ar, double ah, double aka, double asa, double ada,
-                  int32_t acod);
-    void A_SolidD(double ax, double ay, double ar, double ah, double aka, double asa, double ada,
-                  int32_t acod);
-    void A_SolidO(double ax, double ay, double ar, double ah, double aka, double asa, double ada,
-                  double ari);
-    void A_SolidG(double ax, double ay, double ar, double ah, double aka, double asa, double ada,
-                  double ari);
-
-    void A_Line(const TJwwEntAttr& at, double ax1, double ay1, double ax2, double ay2);
-    void A_Circle(const TJwwEntAttr& at, double ax, double ay, double ar);
-    void A_Arc(const TJwwEntAttr& at, double ax, double ay, double ar, double asa, double aea,
-               double ah, double aka);
-    void A_Text(const TJwwEntAttr& at, int32_t ano, double ax1, double ay1, double ax2, double ay2,
-                const std::u16string& am);
-    void A_Ten(const TJwwEntAttr& at, double ax, double ay);
-    void A_Mark(const TJwwEntAttr& at, double ax, double ay, double abai, double aang,
-                int32_t acod);
-    void A_Dim(const TJwwEntAttr& at, double lx1, double ly1, double lx2, double ly2, double tx1,
-               double ty1, double tx2, double ty2, const std::u16string& m);
-    void A_Solid2(const TJwwEntAttr& at, double ax1, double ay1, double ax2, double ay2);
-    void A_Solid3(const TJwwEntAttr& at, double ax1, double ay1, double ax2, double ay2, double ax3,
-                  double ay3);
-    void A_Solid4(const TJwwEntAttr& at, double ax1, double ay1, double ax2, double ay2, double ax3,
-                  double ay3, double ax4, double ay4);
-    void A_SolidC(const TJwwEntAttr& at, double ax, double ay, double ar, double ah, double aka,
-                  double asa, double ada, int32_t acod);
-    void A_SolidD(const TJwwEntAttr& at, double ax, double ay, double ar, double ah, double aka,
-                  double asa, double ada, int32_t acod);
-    void A_SolidO(const TJwwEntAttr& at, double ax, double ay, double ar, double ah, double aka,
-                  double asa, double ada, double ari);
-    void A_SolidG(const TJwwEntAttr& at, double ax, double ay, double ar, double ah, double aka,
-                  double asa, double ada, double ari);
-
-    // Command lines queued for the host, and the writer's polyline segments.
-    int32_t t_MemN = 0;
-    TJwwLineQueue t_Mem;
+    // The command lines queued for the host, to be read: only the writer
+    // queues lines or takes them back, and the queue keeps their count.
+    const TJwwLineQueue& t_Mem = queue_;
+    int32_t t_MemN() const { return static_cast<int32_t>(queue_.count()); }
+    // The writer's polyline segments.
     int32_t t_PLineN = 0;
     TJwwArray<TJwwPLine> t_PLine;
-
-    int32_t aCol = 0, aSCol = 0;  // display colours of the append interface
 
   private:
     // Queues one command line by SendMem's growth rule: write(char* at) writes
     // its UTF-8 bytes in place, at most maxBytes of them, and returns their end
-    // (TJwwLineQueue::StoreBytes). The bytes must hold no control character
+    // (TJwwLineQueue::Append). The bytes must hold no control character
     // (WriteWithoutControls for free texts).
     template <typename Write>
     void SendBytes(size_t maxBytes, Write write) {
-        t_Mem.StoreBytes(NextLineSlot(), maxBytes, write);
+        queue_.Append(maxBytes, write);
     }
-    // Counts one more line and reserves slots a thousand at a time; returns
-    // the new line's index.
-    size_t NextLineSlot() {
-        ++t_MemN;
-        if (t_MemN % 1000 == 1) t_Mem.resize(static_cast<size_t>(t_MemN) + 999);
-        return static_cast<size_t>(t_MemN) - 1;
-    }
+    // The attribute flags ("z1" to "z5") and then the command of an entity;
+    // when the command finds its entity degenerate and queues nothing, the
+    // flags are taken back.
+    template <typename Command>
+    void FlagsThenCommand(int32_t attr, Command command);
     // keyword (ending in its blank, or empty) followed by the values in
     // FloatStr's form, one blank between two.
-    void SendValues(TJwwKeyword keyword, std::initializer_list<double> values);
+    void SendValues(TJwwKeyword keyword, std::span<const double> values);
+    void SendValues(TJwwKeyword keyword, std::initializer_list<double> values) {
+        SendValues(keyword, std::span<const double>(values.begin(), values.size()));
+    }
     // keyword followed by a whole number in IntStr's form.
     void SendInt(TJwwKeyword keyword, int32_t value);
     // keyword followed by the values and a whole number, one blank between two.
-    void SendValuesThenInt(TJwwKeyword keyword, std::initializer_list<double> values, int32_t last);
+    void SendValuesThenInt(TJwwKeyword keyword, std::span<const double> values, int32_t last);
     // keyword followed by a free text without its control characters.
     void SendText(TJwwKeyword keyword, std::u16string_view text);
     // A text command: the text keyword (ASCII), a blank, the values, a blank,
     // a double quote and the text without its control characters.
     void SendValuesThenText(std::u16string_view keyword, std::initializer_list<double> values,
                             std::u16string_view text);
+    // The line of an entity of kind K: the kind's keyword (entity_kinds.h)
+    // and its values, as many as the kind's line takes (the last a whole
+    // number for SendEntityThenInt).
+    template <TJwwKind K, size_t N>
+    void SendEntity(const double (&values)[N]);
+    template <TJwwKind K, size_t N>
+    void SendEntityThenInt(const double (&values)[N], int32_t last);
     // keyword followed by a whole number in upper-case hexadecimal (a negative
     // value as its 32-bit two's complement).
     void SendHex(TJwwKeyword keyword, int32_t value);
@@ -245,13 +187,6 @@ class TJwwCommandWriter {
     // The lines "z1" to "z5" of the attribute bits (1, 2, 4, 8, 16) in att.
     void SendAttr(int32_t att);
     static constexpr int32_t kAttrBits = 31;
-    int32_t GetColNo(int32_t col) const;
-    // What S_Mjs and A_Mjs do first: the host colour for mode 1, and for a kind
-    // outside 0-10 the file's first kind (with its free size when that is 0).
-    void ResolveTextKind(int32_t& mjs, double& mw, double& mh, double& md, int32_t& col,
-                         int32_t mode) const;
-    int32_t GetLtpNo(int32_t ltp) const;
-
     // The emitters of the re-emission, one per entity kind.
     void S_EntLine(int32_t no, const TJwwOverride& a);
     void S_EntLineP(int32_t no, int32_t p, int32_t& cur, const TJwwOverride& a);
@@ -275,13 +210,7 @@ class TJwwCommandWriter {
     // The emitter of one entity kind; block references and unknown kinds emit nothing.
     void S_EntOne(int32_t yn, int32_t no, const TJwwOverride& a);
 
-    // The head of an appended entity's record, from the append interface's attributes.
-    TJwwEntAttr AppendAttr() const { return append_.EntAttr(0, w_Attr); }
-
     TJwwModel& m_;
+    TJwwLineQueue queue_;
     TJwwSentState sent_;
-    // The append interface's attributes in force, and the attribute bits of
-    // the entities appended next (A_Attr), which S_Init leaves as they are.
-    TJwwAttributes append_;
-    int32_t w_Attr = 0;
 };

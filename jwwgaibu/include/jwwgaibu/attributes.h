@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "JwwRecords.h"
+#include "jwwgaibu/JwwRecords.h"
 
 // The font the host starts with.
 inline constexpr std::u16string_view kJwwDefaultFont = u"<ＭＳ ゴシック>";

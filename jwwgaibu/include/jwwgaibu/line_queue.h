@@ -9,11 +9,12 @@
 #include <cstring>
 #include <initializer_list>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "MyFunc.h"
+#include "myfunc/MyFunc.h"
 #include "words/allowances.h"
 
 // text written at out in UTF-8 without its control characters (below
@@ -28,7 +29,7 @@ constexpr size_t TextRoom(size_t units) {
 // The values of a command in FloatStr's form, one blank between two, written
 // at out, which has room for ValuesRoom(values.size()) bytes; returns the end
 // of what was written.
-char* WriteValues(char* out, std::initializer_list<double> values);
+char* WriteValues(char* out, std::span<const double> values);
 constexpr size_t ValuesRoom(size_t count) {
     return count * (kFloatStrMax + 1);
 }
@@ -42,6 +43,17 @@ class TJwwKeyword {
     consteval TJwwKeyword(const char (&text)[N]) : size_(N - 1) {
         static_assert(N - 1 <= sizeof bytes_, "a keyword fits in one word");
         for (size_t k = 0; k + 1 < N; ++k) bytes_[k] = text[k];
+    }
+    // An ASCII keyword of a table (the entity kinds), with the blank that
+    // parts it from the values when values follow.
+    consteval TJwwKeyword(std::u16string_view text, bool blank)
+        : size_(text.size() + (blank ? 1 : 0)) {
+        if (size_ > sizeof bytes_) throw "a keyword fits in one word";
+        for (size_t k = 0; k < text.size(); ++k) {
+            if (text[k] >= 0x80) throw "a keyword is ASCII";
+            bytes_[k] = static_cast<char>(text[k]);
+        }
+        if (blank) bytes_[text.size()] = ' ';
     }
     size_t size() const { return size_; }
     char* WriteTo(char* out) const {
@@ -59,24 +71,24 @@ class TJwwLineQueue {
     // The lines go into chunks of about chunkBytes (tests use small ones).
     explicit TJwwLineQueue(size_t chunkBytes = kChunkBytes) : chunkBytes_(chunkBytes) {}
 
-    // Slots reserved by the growth rule of the model's arrays; the number of
-    // lines queued is the model's t_MemN, and slots beyond it are never read.
+    // The lines queued.
+    size_t count() const { return count_; }
+    // Slots reserved by the growth rule of the model's arrays: a thousand at
+    // a time, as the count reaches 1, 1001, 2001 ...; a slot past the lines
+    // holds none.
     size_t size() const { return slots_; }
     bool empty() const { return slots_ == 0; }
-    void resize(size_t slots);
 
-    // Stores line number index as the UTF-8 bytes that write(char* at) puts at
+    // Queues one more line as the UTF-8 bytes that write(char* at) puts at
     // `at` and after, at most maxBytes of them, returning where they end; it
     // may store up to words::kLineOvershoot bytes more (a word stored whole
-    // when only part of it is kept), which the next line overwrites.
-    // Lines from index on that an earlier count held are dropped first, so the
-    // queue always agrees with the count it is given. The line is written in
-    // place, its room checked once: this is the path of every command line.
+    // when only part of it is kept), which the next line overwrites. The line
+    // is written in place, its room checked once: this is the path of every
+    // command line.
     template <typename Write>
-    void StoreBytes(size_t index, size_t maxBytes, Write write) {
-        if (index != count_ || index >= slots_) [[unlikely]] {
-            if (!MakeRoomAt(index)) return;
-        }
+    void Append(size_t maxBytes, Write write) {
+        if (count_ % kSlotStep == 0) [[unlikely]]
+            slots_ = count_ + kSlotStep;
         const size_t room = maxBytes + kLineEnd.size() + words::kLineOvershoot;
         if (room > static_cast<size_t>(limit_ - end_)) [[unlikely]]
             OpenChunk(room);
@@ -88,12 +100,10 @@ class TJwwLineQueue {
         }
     }
 
-    // Takes back the lines from index on, for a writer that queued lines it
+    // Takes back the lines from count on, for a writer that queued lines it
     // then found it must not send (the attribute flags of an entity that
-    // turned out degenerate); the model lowers its count with it. StoreBytes
-    // would drop them too when the next line comes at a lower index, but a
-    // take-back said where it happens keeps queue and count agreeing at once.
-    void TakeBack(size_t index) { MakeRoomAt(index); }
+    // turned out degenerate). The slots stay reserved.
+    void TakeBack(size_t count);
 
     // Line i as queued; the empty text for a slot that holds none.
     std::u16string operator[](size_t i) const;
@@ -140,9 +150,6 @@ class TJwwLineQueue {
     void OpenChunk(size_t room);
     // Cuts the last chunk back to `offset` bytes.
     void CutLastChunk(size_t offset);
-    // Drops the lines from index on; false when index cannot be stored (a gap
-    // before it, or no slot reserved for it).
-    bool MakeRoomAt(size_t index);
     // Where line i (at most count_) begins.
     Place LineStart(size_t i) const;
 
@@ -151,6 +158,7 @@ class TJwwLineQueue {
     // the smaller buffers it leaves behind stay with the process.
     static constexpr size_t kChunkBytes = size_t{1} << 20;
     static constexpr size_t kLinesPerMark = 64;
+    static constexpr size_t kSlotStep = 1000;
     size_t chunkBytes_;
     std::vector<Chunk> chunks_;
     char* end_ = nullptr;       // where the next line goes, in the last chunk

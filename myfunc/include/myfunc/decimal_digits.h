@@ -9,7 +9,7 @@
 #include <cstring>
 #include <limits>
 
-#include "pow10.h"
+#include "myfunc/pow10.h"
 #include "words/word_scan.h"
 
 struct DecimalDigits {

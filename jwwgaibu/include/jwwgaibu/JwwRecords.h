@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "block_array.h"
+#include "jwwgaibu/block_array.h"
 
 // Attributes that head every entity record.
 struct TJwwEntAttr {
@@ -91,7 +91,8 @@ struct TJwwEntSld4 {
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0, x3 = 0, y3 = 0, x4 = 0, y4 = 0;
 };
 
-// Circular solids C and D ("sc", "se"); the values are kept as read.
+// The record of the circular solids C and D (kinds kEntSldC, kEntSldE); the
+// values are kept as read.
 struct TJwwEntSldC {
     TJwwEntAttr att;
     int32_t Color = 0;
@@ -99,8 +100,9 @@ struct TJwwEntSldC {
     int32_t fl = 0;
 };
 
-// Circular solids O and G ("so", "sg"), with an inner radius.
-struct TJwwEntSldD {
+// The record of the circular solids O and G (kinds kEntSldO, kEntSldG), with
+// an inner radius.
+struct TJwwEntSldO {
     TJwwEntAttr att;
     int32_t Color = 0;
     double cx = 0, cy = 0, cr = 0, he = 0, ka = 0, sa = 0, da = 0, ri = 0;

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "JwwGaibu.h"
-#include "ValueEngine.h"
+#include "engine/ValueEngine.h"
+#include "jwwgaibu/JwwGaibu.h"
 #include "platform/ui.h"
 
 // The window's caption and the application's title.
