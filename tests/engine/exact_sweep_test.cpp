@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "ValueEngine.h"
+#include "engine/ValueEngine.h"
 #include "support/style_named.h"
 #include "support/u8.h"
 
