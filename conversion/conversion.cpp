@@ -28,13 +28,13 @@ bool IsBlank(char16_t c) {
 bool IsLabelEnd(char16_t c) {
     return c == u'=' || c == u'＝';
 }
+constexpr std::u16string_view kOpenings = u"(（";
 bool IsOpening(char16_t c) {
-    return c == u'(' || c == u'（';
+    return kOpenings.find(c) != std::u16string_view::npos;
 }
 bool IsClosing(char16_t c) {
     return c == u')' || c == u'）';
 }
-constexpr std::u16string_view kOpenings = u"(（";
 constexpr std::u16string_view kLeadingMarks = u"RＲφΦ∅@＠";
 constexpr std::u16string_view kTrailingMarks = u"RＲφΦ";
 
@@ -114,18 +114,22 @@ std::optional<StatedLength> FindLength(std::u16string_view s) {
     return std::nullopt;
 }
 
+// P + value + Q: what stood around the length stays around its new text.
+void PutAround(std::u16string& value, std::u16string_view s, const StatedLength& length) {
+    if (length.begin == 0 && length.end == s.size()) return;
+    value.insert(0, s.substr(0, length.begin)).append(s.substr(length.end));
+}
+
 bool HoldsNoLength(const TJwwEntText& text) {
-    const auto code = static_cast<size_t>(text.no);
-    const bool lengthKind = code < kTextKinds.size() && kTextKinds[code].statesLength;
-    return !lengthKind || text.st.starts_with(kHostObjectPrefix);
+    const TJwwTextKind* kind = FindTextKind(text.no);
+    return kind == nullptr || !kind->statesLength || text.st.starts_with(kHostObjectPrefix);
 }
 
 // Under 「寸法属性の文字データだけを変換」: a text with the dimension attribute,
 // or of a kind the host keeps dimension values in, with or without it.
 bool IsDimensionText(const TJwwEntText& text) {
-    const auto code = static_cast<size_t>(text.no);
-    return (text.att.Attr & kDimensionAttr) != 0 ||
-           (code < kTextKinds.size() && kTextKinds[code].dimensionValue);
+    const TJwwTextKind* kind = FindTextKind(text.no);
+    return (text.att.Attr & kDimensionAttr) != 0 || (kind != nullptr && kind->dimensionValue);
 }
 
 // The 255-unit rule: a string of exactly that many units is cut to a display
@@ -147,8 +151,8 @@ std::optional<std::u16string> Converted(std::u16string_view s, const engine::Uni
     if (result.empty()) {
         if (LenOf(s) != kHostStringWidth) return std::nullopt;
         result = s;
-    } else if (length->begin != 0 || length->end != s.size()) {
-        result.insert(0, s.substr(0, length->begin)).append(s.substr(length->end));
+    } else {
+        PutAround(result, s, *length);
     }
     FitHostWidth(result);
     if (result == s) return std::nullopt;
@@ -165,9 +169,10 @@ std::optional<std::u16string> PreviewString(const std::u16string& s,
                                             const engine::UnitOptions& unit) {
     const auto length = FindLength(s);
     if (!length) return s;
-    const std::u16string value = engine::MakeUnitText(length->mm, unit);
+    std::u16string value = engine::MakeUnitText(length->mm, unit);
     if (value.empty()) return std::nullopt;
-    return std::u16string(s.substr(0, length->begin)) + value + s.substr(length->end);
+    PutAround(value, s, *length);
+    return value;
 }
 
 namespace {

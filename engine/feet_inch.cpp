@@ -7,38 +7,38 @@ namespace {
 constexpr std::u16string_view kFootMark = u"\u2032-";  // prime and hyphen
 constexpr std::u16string_view kInchMark = u"\u2033";   // double prime
 
-// Takes the whole feet off v (inches) and writes them, also when there are none.
-double WriteFeet(double v, std::u16string& out) {
-    const long double feet = Trunc(v / 12.0L);
+// Writes the whole feet of a length rounded to `steps` of 1/stepsPerInch inch,
+// also when there are none, and returns the steps left below one foot. The
+// rounding came first, so a length that rounds up to a whole foot carries
+// into the feet (304.79 mm at no decimals is ‹1′-0″›).
+long double WriteFeet(long double steps, long double stepsPerInch, std::u16string& out) {
+    const long double stepsPerFoot = 12 * stepsPerInch;
+    long double feet = Trunc(steps / stepsPerFoot);
+    long double rest = steps - feet * stepsPerFoot;
+    // Only where the steps outgrow the 64-bit significand can the quotient
+    // land a foot off; the rest is kept within one foot all the same.
+    if (rest < 0) {
+        feet -= 1;
+        rest += stepsPerFoot;
+    } else if (rest >= stepsPerFoot) {
+        feet += 1;
+        rest -= stepsPerFoot;
+    }
     AppendCount(out, RoundedToDouble(feet));
     AppendShort(out, kFootMark);
-    return RoundedToDouble(v - feet * 12);
+    return rest;
 }
 
 }  // namespace
 
-// The whole length is rounded in inches before the feet are taken off, so a
-// rounding that reaches 12 inches carries into the feet (304.79 mm at no
-// decimals is ‹1′-0″›), and the tie of the inches is judged on the length as
-// it reads, not on what is left of its double after the feet.
+// The whole length is rounded in inches with the dialog's decimals and mode
+// before the feet are taken off, so the tie of the inches is judged on the
+// length as it reads, not on what is left of its double after the feet.
 void WriteFeetDecimalInches(const OutputStyle&, double v, const Format& format,
                             std::u16string& out) {
-    const long double steps = RoundedSteps(v, format);  // whole 1/q inches
-    const long double stepsPerFoot = 12 * static_cast<long double>(format.scale);
-    long double feet = Trunc(steps / stepsPerFoot);
-    long double inches = steps - feet * stepsPerFoot;
-    // Only where the steps outgrow the 64-bit significand can the quotient
-    // land a foot off; the inches are kept within one foot all the same.
-    if (inches < 0) {
-        feet -= 1;
-        inches += stepsPerFoot;
-    } else if (inches >= stepsPerFoot) {
-        feet += 1;
-        inches -= stepsPerFoot;
-    }
-    AppendCount(out, RoundedToDouble(feet));
-    AppendShort(out, kFootMark);
-    out += Fixed(RoundedToDouble(inches / static_cast<long double>(format.scale)), format);
+    const long double q = format.scale;
+    const long double rest = WriteFeet(RoundedSteps(v, format), q, out);
+    out += Fixed(RoundedToDouble(rest / q), format);
     AppendShort(out, kInchMark);
 }
 
@@ -46,17 +46,15 @@ void WriteFeetDecimalInches(const OutputStyle&, double v, const Format& format,
 // dialog's rounding mode and decimals; the fraction is reduced (4/8 is 1/2).
 void WriteFeetInchFraction(const OutputStyle& style, double v, const Format&, std::u16string& out) {
     const int n = style.fraction;
-    v = RoundedToDouble(RoundingCount(v, static_cast<uint64_t>(n), 0, kHalfUp) / n);
-    v = WriteFeet(v, out);
-    const long double inches = Trunc(v);
+    const long double steps =
+        WriteFeet(RoundingCount(v, static_cast<uint64_t>(n), 0, kHalfUp), n, out);
+    const long double inches = Trunc(steps / n);
     AppendCount(out, RoundedToDouble(inches));
-    v = RoundedToDouble(v - inches);
-    // v is a whole number of 1/n steps below one inch (1/n is a power of two,
-    // so v × n is exact). Only an unwritable foot count, whose text the frame
-    // drops, leaves anything else here.
-    const long double steps = Trunc(v * static_cast<long double>(n));
-    if (steps >= 1 && steps < n) {
-        int count = static_cast<int>(steps);
+    // The 1/n steps below one inch, reduced. Only an unwritable foot count,
+    // whose text the frame drops, leaves a rest outside 0 to n - 1.
+    const long double fraction = steps - inches * n;
+    if (fraction >= 1 && fraction < n) {
+        int count = static_cast<int>(fraction);
         int denominator = n;
         while (count % 2 == 0) {
             count /= 2;

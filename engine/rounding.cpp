@@ -11,15 +11,16 @@
 namespace engine {
 namespace {
 
-// What is added below the last kept place before truncating, by rounding mode.
+// What each rounding mode adds below the last kept place before truncating.
 // Truncation adds a thousandth, so a value a hair short of the next step
-// (0.29999... written as 0.3) still reaches it; rounding up adds nine tenths,
-// so a first dropped digit of 1 to 9 counts; half up adds one half.
-constexpr std::array<long double, kRoundingModeCount> kAddend = {0.001L, 0.9L, 0.5L};
-// The same addends in tenths, for the modes that judge the dropped digits
-// themselves; truncation keeps its allowance on the double.
-constexpr std::array<uint64_t, kRoundingModeCount> kAddendTenths = {0, 9, 5};
-constexpr int kTruncate = 0;
+// (0.29999... written as 0.3) still reaches it, and judges the double; rounding
+// up adds nine tenths, so a first dropped digit of 1 to 9 counts; half up adds
+// one half. Those two judge the digits, where the addend is counted in tenths.
+struct Addend {
+    long double value;
+    uint64_t tenths;  // 0: the double alone decides
+};
+constexpr std::array<Addend, kRoundingModeCount> kAddends = {{{0.001L, 0}, {0.9L, 9}, {0.5L, 5}}};
 
 // Beyond this a count has more digits than FixedStr writes: the digits say
 // nothing about which side of the step it lies on.
@@ -61,15 +62,15 @@ std::optional<uint64_t> CountOnDigits(double v, uint64_t multiplier, int power, 
 
 long double RoundingCount(double v, uint64_t multiplier, int power, int rounding) {
     const long double scale = static_cast<long double>(multiplier) * Pow10(power);
-    const long double shifted = v * scale + kAddend[static_cast<size_t>(rounding)];
+    const Addend& addend = kAddends[static_cast<size_t>(rounding)];
+    const long double shifted = v * scale + addend.value;
     const long double count = Trunc(shifted);
-    if (rounding == kTruncate) return count;
+    if (addend.tenths == 0) return count;
     // v and its 15 digits differ by less than 10^-14 of v, so the digits can
     // only decide otherwise where v × scale lies that close to a step.
     const long double margin = shifted * 1e-14L;
     if (shifted - count > margin && shifted - count < 1 - margin) return count;
-    const std::optional<uint64_t> onDigits =
-        CountOnDigits(v, multiplier, power, kAddendTenths[static_cast<size_t>(rounding)]);
+    const std::optional<uint64_t> onDigits = CountOnDigits(v, multiplier, power, addend.tenths);
     return onDigits ? static_cast<long double>(*onDigits) : count;
 }
 

@@ -51,9 +51,8 @@ inline double NormalisedMarkScale(double bai) {
 
 // The text kind of a command code; unknown codes are plain texts ("ch").
 inline const TJwwTextKind& TextKindOf(int no) {
-    return no >= 0 && no < static_cast<int>(::kTextKinds.size())
-               ? ::kTextKinds[static_cast<size_t>(no)]
-               : ::kTextKinds[0];
+    const TJwwTextKind* kind = ::FindTextKind(no);
+    return kind != nullptr ? *kind : ::kTextKinds[0];
 }
 inline std::u16string_view TextKeyword(int no) {
     return TextKindOf(no).keyword;

@@ -170,6 +170,13 @@ inline constexpr std::array<TJwwTextKind, 10> kTextKinds = {{
     {u"co", true, true},   {u"cp", false, false}, {u"ct", true, true},   {u"ck", false, false},
     {u"cz", false, false}, {u"c2", false, false},
 }};
+
+// The text kind of a command code; nothing for a code that no keyword has.
+constexpr const TJwwTextKind* FindTextKind(int32_t no) {
+    return no >= 0 && no < static_cast<int32_t>(kTextKinds.size())
+               ? &kTextKinds[static_cast<size_t>(no)]
+               : nullptr;
+}
 // clang-format on
 inline constexpr int32_t kDimTextNo = 2;
 
