@@ -1,31 +1,28 @@
 // Compound styles: whole counts of the larger units, then the rest, ‹1m 23cm 4.56mm›, ‹3尺 3寸›.
-#include <array>
-
 #include "format_steps.h"
 
 namespace engine {
 namespace {
 
-// A rounded length taken apart: the whole count of each leading unit, largest
-// first, and the last unit's text (empty when it is left out).
-struct Counts {
-    std::array<double, std::tuple_size_v<decltype(OutputStyle::leading)>> leading{};
-    std::u16string last;
-};
+// Before each part of the result: one blank, unless it is the first
+// of the body, which starts at bodyStart, so no result ends with a blank.
+void StartPart(std::u16string& out, size_t bodyStart) {
+    if (out.size() > bodyStart) out += u' ';
+}
 
-// Splits v, whole rounding units at the kept decimals, into the leading
-// counts; returns what is left, in rounding units.
-double SplitLeading(const OutputStyle& style, double v, Counts& counts) {
-    size_t i = 0;
+// Writes the whole count of each leading unit in v (rounding units at the kept
+// decimals), largest first, leaving out a unit whose count is zero; returns
+// what is left, in rounding units.
+double WriteLeading(const OutputStyle& style, double v, std::u16string& out, size_t bodyStart) {
     for (const Component& unit : style.Leading()) {
-        double& count = counts.leading[i++];
-        count = 0;
         // A unit over twice the length holds it less than once whatever the
         // division rounds to; it is passed over without one.
         if (v < unit.divisor * 0.5) continue;
         const long double whole = WholeUnits(v, unit);
         if (whole < 1) continue;
-        count = RoundedToDouble(whole);
+        StartPart(out, bodyStart);
+        AppendCount(out, RoundedToDouble(whole));
+        AppendShort(out, unit.text);
         v = RoundedToDouble(v - whole * unit.divisor);
     }
     return v;
@@ -55,50 +52,29 @@ bool ReadsUnitAbove(const OutputStyle& style, std::u16string_view last) {
     return read >= whole;
 }
 
-// One more of the smallest leading unit in place of the last: the leading
-// counts of Σ n × D + D, which may carry on into the larger units
-// (‹9尺 9寸 10分› is ‹10尺›).
-void CarryIntoLeading(const OutputStyle& style, Counts& counts) {
-    const std::span<const Component> leading = style.Leading();
-    long double held = leading.back().divisor;
-    for (size_t i = 0; i < leading.size(); ++i) held += counts.leading[i] * leading[i].divisor;
-    SplitLeading(style, RoundedToDouble(held), counts);
-    counts.last.clear();
-}
-
-// The written parts, one blank between two of them and none after the last.
-void Join(const OutputStyle& style, const Counts& counts, std::u16string& out) {
-    bool written = false;
-    const std::span<const Component> leading = style.Leading();
-    for (size_t i = 0; i < leading.size(); ++i) {
-        if (counts.leading[i] == 0) continue;
-        if (written) out += u' ';
-        AppendCount(out, counts.leading[i]);
-        AppendShort(out, leading[i].text);
-        written = true;
-    }
-    if (counts.last.empty()) return;
-    if (written) out += u' ';
-    out += counts.last;
-    AppendShort(out, style.last.text);
-}
-
 }  // namespace
 
 // The rounding acts on the rounding unit before anything is split off, so a
 // carry reaches the larger units (999.9996 mm at three decimals is ‹1m›). A
 // unit whose count is zero is left out, and so is a last unit that prints as
-// zero.
+// zero. A last unit that reads a whole unit above it is one more of that
+// unit: the leading units are written again from what they held plus one of
+// the smallest (Σ n × D + D, whole rounding units), and the carry may run on
+// (‹9尺 9寸 10分› is ‹10尺›).
 void WriteCompound(const OutputStyle& style, double v, const Format& format, std::u16string& out) {
-    Counts counts;
-    const double rest = SplitLeading(style, RoundStep(v, format), counts);
-    counts.last = Fixed(LastUnit(style, rest, format), format);
-    if (ReadsUnitAbove(style, counts.last)) {
-        CarryIntoLeading(style, counts);
-    } else if (!ShowsNonZero(counts.last)) {
-        counts.last.clear();
+    const size_t bodyStart = out.size();
+    const double rounded = RoundStep(v, format);
+    const double rest = WriteLeading(style, rounded, out, bodyStart);
+    const std::u16string last = Fixed(LastUnit(style, rest, format), format);
+    if (ReadsUnitAbove(style, last)) {
+        const long double held = static_cast<long double>(rounded) - rest;
+        out.resize(bodyStart);
+        WriteLeading(style, RoundedToDouble(held + style.Leading().back().divisor), out, bodyStart);
+    } else if (ShowsNonZero(last)) {
+        StartPart(out, bodyStart);
+        out += last;
+        AppendShort(out, style.last.text);
     }
-    Join(style, counts, out);
 }
 
 }  // namespace engine
