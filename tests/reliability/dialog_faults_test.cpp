@@ -80,9 +80,10 @@ TEST_F(DialogFaults, SettingsThatCannotBeWrittenAreDeletedAndTheNextRunStartsFro
 }
 
 // A selection that is there but cannot be read must not be answered with "hd",
-// which would erase it from the drawing: OK writes nothing, the host finds the
-// file as it wrote it, and the settings are stored as after any OK.
-TEST_F(DialogFaults, SelectionThatCannotBeReadIsLeftAsTheHostWroteIt) {
+// which would erase it from the drawing: the status line says so, OK answers
+// with the error line alone, which the host shows before it ignores the
+// file, and the settings are stored as after any OK.
+TEST_F(DialogFaults, SelectionThatCannotBeReadIsAnsweredWithAnError) {
     const auto selection = ReadBytes(E2eData("JWC_TEMP.TXT"));
     ASSERT_TRUE(selection.has_value());
     const fs::path aside = dir_ / "held-by-another-program";
@@ -109,10 +110,11 @@ TEST_F(DialogFaults, SelectionThatCannotBeReadIsLeftAsTheHostWroteIt) {
         if (fs::exists(aside)) fs::rename(aside, File("JWC_TEMP.TXT"));
         ASSERT_NE(f.JG, nullptr);
         EXPECT_EQ(f.JG->EntN, 0);
+        EXPECT_EQ(f.LabelM.Caption(), u"JWC_TEMP.TXT を読み込めません");
         f.RadioGroup1.SetItemIndex(2);
         f.RadioGroup2.SetItemIndex(1);
         PressOk(f);
-        EXPECT_EQ(Read("JWC_TEMP.TXT"), selection);
+        EXPECT_EQ(Read("JWC_TEMP.TXT"), OneLineFile(u"he" + std::u16string(kUnreadableError)));
         EXPECT_EQ(Files(), (std::vector<std::string>{"JWC_TEMP.TXT", "kw62.dat"}));
     }
 }
