@@ -25,9 +25,9 @@ void Dock(ui::Control& c, ui::Align align, int height = 0) {
 
 // What the status line asks for while a list has no choice, by list, and
 // while neither group converts anything.
-constexpr std::u16string_view kChooseList[] = {
-    u"変換単位を選んでください", u"小数点以下桁数を選んでください",
-    u"すぐ下の桁の丸め方を選んでください"};
+constexpr std::u16string_view kChooseList[] = {u"変換単位を選んでください",
+                                               u"小数点以下桁数を選んでください",
+                                               u"すぐ下の桁の丸め方を選んでください"};
 constexpr std::u16string_view kChooseGroup = u"変換する文字データか寸法図形データを選んでください";
 
 // The first of the three lists (0 to 2) that has no choice in set, or -1.

@@ -256,8 +256,10 @@ std::u16string ConvertedNote(const ChangeCount& count, const engine::UnitOptions
 RunResult ConvertSelection(TJGdata& JG, const ConversionChoices& choices,
                            const TJwwStopPoll& stop) {
     RunResult result;
-    ConvertInPlace(JG, choices, [&](bool dimension, int, const std::u16string&,
-                                    const std::u16string&) { Count(result.count, dimension); });
+    ConvertInPlace(JG, choices,
+                   [&](bool dimension, int, const std::u16string&, const std::u16string&) {
+                       Count(result.count, dimension);
+                   });
     if (!result.count.Any()) {
         JG.S_Comment(std::u16string(kNothingChangedNote));
     } else if (!QueueCommandList(JG, stop)) {

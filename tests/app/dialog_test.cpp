@@ -57,10 +57,9 @@ TEST_F(DialogLayout, WindowAndControlsSitWhereDesigned) {
 TEST_F(DialogLayout, TabOrderRolesAndAccessKeys) {
     TForm1& f = Show();
     // The result field is read-only and the Tab key passes it by.
-    const std::vector<ui::Control*> tabs{&f.RadioGroup1, &f.RadioGroup2, &f.ComboBox1,
-                                         &f.ComboBox2,   &f.ComboBox3,   &f.CheckBox1,
-                                         &f.Edit1,       &f.Button3,     &f.Button1,
-                                         &f.Button2};
+    const std::vector<ui::Control*> tabs{&f.RadioGroup1, &f.RadioGroup2, &f.ComboBox1, &f.ComboBox2,
+                                         &f.ComboBox3,   &f.CheckBox1,   &f.Edit1,     &f.Button3,
+                                         &f.Button1,     &f.Button2};
     EXPECT_EQ(ui::TabSequence(f), tabs);
     EXPECT_TRUE(f.Edit2.ReadOnly());
     EXPECT_FALSE(f.Edit1.ReadOnly());
@@ -460,7 +459,8 @@ TEST_F(DialogTest, StatusLineCountsWhatOkWouldChange) {
     ASSERT_TRUE(f.Closed());
     const auto written = Read("JWC_TEMP.TXT");
     ASSERT_TRUE(written.has_value());
-    golden::ExpectGolden(*written, golden::TestData("golden/selection_plan.txt.dimension-texts.txt"));
+    golden::ExpectGolden(*written,
+                         golden::TestData("golden/selection_plan.txt.dimension-texts.txt"));
     EXPECT_EQ(headless::Record().repaints.back().text, kWorking);
 }
 
@@ -474,7 +474,8 @@ TEST_F(DialogTest, StatusLineSaysWhyNothingWouldChange) {
         std::string settings;  // JWWset 1 to 6
         std::u16string_view shown;
     } cases[] = {
-        {"no selection file", std::nullopt, "2\r\n1\r\n3\r\n2\r\n2\r\n0", u"選択データがありません"},
+        {"no selection file", std::nullopt, "2\r\n1\r\n3\r\n2\r\n2\r\n0",
+         u"選択データがありません"},
         {"lines only", "hq\r\n 0 0 10 0\r\n", "2\r\n1\r\n3\r\n2\r\n2\r\n0",
          u"選択データがありません"},
         {"texts that are no lengths", "hq\r\nch 0 0 1 0 \"X1\r\n", "2\r\n1\r\n3\r\n2\r\n2\r\n0",
@@ -482,8 +483,7 @@ TEST_F(DialogTest, StatusLineSaysWhyNothingWouldChange) {
         {"a length", plan, "2\r\n1\r\n3\r\n2\r\n2\r\n0", u"寸法図形 0 個、文字 1 個を書き換えます"},
         {"no unit", plan, "2\r\n1\r\n52\r\n2\r\n2\r\n0", u"変換単位を選んでください"},
         {"no decimals", plan, "2\r\n1\r\n3\r\n-1\r\n2\r\n0", u"小数点以下桁数を選んでください"},
-        {"no rounding", plan, "2\r\n1\r\n3\r\n2\r\n3\r\n0",
-         u"すぐ下の桁の丸め方を選んでください"},
+        {"no rounding", plan, "2\r\n1\r\n3\r\n2\r\n3\r\n0", u"すぐ下の桁の丸め方を選んでください"},
         {"neither group", plan, "0\r\n-1\r\n3\r\n2\r\n2\r\n0",
          u"変換する文字データか寸法図形データを選んでください"},
     };

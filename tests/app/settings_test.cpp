@@ -96,7 +96,9 @@ TEST_F(DialogTest, AMaximisedWindowStoresItsNormalPlace) {
     ASSERT_TRUE(f.Closed());
     const auto stored = Read("kw62.dat");
     ASSERT_TRUE(stored.has_value());
-    EXPECT_EQ(stored->substr(0, 12), "\xEF\xBB\xBF" "120\r\n80\r\n");
+    EXPECT_EQ(stored->substr(0, 12),
+              "\xEF\xBB\xBF"
+              "120\r\n80\r\n");
 }
 
 // The controls take what they can: a list given a value outside its items

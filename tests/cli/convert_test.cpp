@@ -91,8 +91,8 @@ TEST_F(ConvertCommand, EndOfOptionsMarkBeforeOrAfterTheFile) {
 // in an output of its own.
 TEST_F(ConvertCommand, NothingChangedWritesTheNoteAlone) {
     const std::string selection = "hq\r\nch 0 0 1 0 \"abc\r\ncp 0 0 1 0 \"90\r\n";
-    const std::string note = platform::EncodeAnsi(u"h#" + std::u16string(kNothingChangedNote)) +
-                             "\r\n";
+    const std::string note =
+        platform::EncodeAnsi(u"h#" + std::u16string(kNothingChangedNote)) + "\r\n";
     ASSERT_TRUE(platform::SaveFileAtomic(fs::path(file_).u16string(), selection));
     const std::string out = Path("commands.txt");
     EXPECT_EQ(Run({"--style", "m", "--output", out, file_}), 0);

@@ -356,13 +356,17 @@ TEST(ConvertedNote, NamesTheCountsAndTheChoices) {
         engine::UnitOptions unit;
         std::u16string note;
     } cases[] = {
-        {{38, 9}, {StyleNamed(u"m"), 2, 2, 0},
+        {{38, 9},
+         {StyleNamed(u"m"), 2, 2, 0},
          u"kw62：寸法図形 38 個、文字 9 個を m（2桁・四捨五入）で書き換えました"},
-        {{0, 1}, {StyleNamed(u"尺寸分厘毛"), 1, 1, 1},
+        {{0, 1},
+         {StyleNamed(u"尺寸分厘毛"), 1, 1, 1},
          u"kw62：寸法図形 0 個、文字 1 個を 尺寸分厘毛（1桁・切り上げ）で書き換えました"},
-        {{12, 0}, {StyleNamed(u"′-″1/16"), 0, 0, 0},
+        {{12, 0},
+         {StyleNamed(u"′-″1/16"), 0, 0, 0},
          u"kw62：寸法図形 12 個、文字 0 個を ′-″1/16（0桁・切り捨て）で書き換えました"},
-        {{1, 1}, {StyleNamed(u"μm"), 9, 2, 0},
+        {{1, 1},
+         {StyleNamed(u"μm"), 9, 2, 0},
          u"kw62：寸法図形 1 個、文字 1 個を μm（9桁・四捨五入）で書き換えました"},
     };
     for (const auto& c : cases) EXPECT_EQ(ConvertedNote(c.count, c.unit), c.note) << U8(c.note);

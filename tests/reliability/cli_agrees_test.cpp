@@ -31,7 +31,9 @@ TEST_F(CliAgrees, ConvertWritesWhatOkWrites) {
         {"a plan, every text", *plan, {2, 1, 3, 2, 2, 0}},
         {"UTF-8, 尺寸分厘毛 with zeros", *utf8, {2, 1, 48, 1, 1, 1}},
         {"only the dimension figures", *utf8, {0, 1, 0, 0, 0, 0}},
-        {"nothing that converts", "hq\r\nch 0 0 1 0 \"X1\r\ncp 0 0 1 0 \"90\r\n", {2, 1, 3, 2, 2, 0}},
+        {"nothing that converts",
+         "hq\r\nch 0 0 1 0 \"X1\r\ncp 0 0 1 0 \"90\r\n",
+         {2, 1, 3, 2, 2, 0}},
         {"an empty selection", "", {2, 1, 3, 2, 2, 0}},
     };
     for (const auto& c : cases) {
@@ -46,9 +48,16 @@ TEST_F(CliAgrees, ConvertWritesWhatOkWrites) {
         const auto byOk = Read("JWC_TEMP.TXT");
 
         Write("cli.txt", c.selection);
-        std::vector<std::string> args{"convert", "--texts", std::to_string(c.set[0]), "--dims",
-                                      std::to_string(c.set[1]), "--style", std::to_string(c.set[2]),
-                                      "--decimals", std::to_string(c.set[3]), "--round",
+        std::vector<std::string> args{"convert",
+                                      "--texts",
+                                      std::to_string(c.set[0]),
+                                      "--dims",
+                                      std::to_string(c.set[1]),
+                                      "--style",
+                                      std::to_string(c.set[2]),
+                                      "--decimals",
+                                      std::to_string(c.set[3]),
+                                      "--round",
                                       std::to_string(c.set[4])};
         if (c.set[5] != 0) args.push_back("--zeros");
         args.push_back(platform::ToUtf8(File("cli.txt").u16string()));

@@ -60,8 +60,8 @@ bool QueueCommandList(TJGdata& JG, const TJwwStopPoll& stop = {});
 
 // The decimals and rounding lists as the dialog shows them, by their index;
 // the note after a conversion names the choices by these texts too.
-inline constexpr std::u16string_view kDecimalsItems[] = {
-    u"0桁", u"1桁", u"2桁", u"3桁", u"4桁", u"5桁", u"6桁", u"7桁", u"8桁", u"9桁"};
+inline constexpr std::u16string_view kDecimalsItems[] = {u"0桁", u"1桁", u"2桁", u"3桁", u"4桁",
+                                                         u"5桁", u"6桁", u"7桁", u"8桁", u"9桁"};
 inline constexpr std::u16string_view kRoundingItems[] = {u"切り捨て", u"切り上げ", u"四捨五入"};
 
 // The strings a conversion changes, or would change, by the dialog's two groups.
