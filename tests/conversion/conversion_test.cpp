@@ -19,6 +19,16 @@ Lines Queued(const TJGdata& jg) {
     return lines;
 }
 
+// The command list of the model as it stands, for comparing two models.
+Lines CommandsOf(TJGdata& jg) {
+    jg.StopJwwGaibu();
+    jg.S_Init();
+    QueueCommandList(jg);
+    Lines lines = Queued(jg);
+    jg.StopJwwGaibu();
+    return lines;
+}
+
 // Metres with two decimals, half up.
 const engine::UnitOptions kMetres{StyleNamed(u"m"), 2, 2, 0};
 
@@ -89,28 +99,44 @@ TEST_F(Selection, DimensionsOnlyStillQueuesEveryEntity) {
 }
 
 // The count is what the conversion then changes, for every choice of texts
-// and dimensions, and counting leaves the model as it is.
+// and dimensions, and counting leaves the model as it is. Beside the
+// fixture's strings stand some that one style leaves as they are and one
+// that is no length.
 TEST_F(Selection, CountIsWhatTheConversionChanges) {
+    const auto fill = [](TJGdata& jg) {
+        Fill(jg);
+        jg.A_Attr(kDimensionAttr);
+        jg.A_Text(0, 0, 0, 1, 0, u"1.2m");
+        jg.A_Text(0, 0, 0, 1, 0, u"X1");
+        jg.A_Attr(0);
+        jg.A_Dim(0, 0, 2500, 0, 0, 1, 1, 0, u"2.5m");
+    };
     const engine::UnitOptions millimetres{StyleNamed(u"mm"), 0, 0, 0};
     for (const engine::UnitOptions& unit : {kMetres, millimetres}) {
         for (int texts = -1; texts <= 2; ++texts) {
             for (int dims = -1; dims <= 1; ++dims) {
                 SCOPED_TRACE(testing::Message() << "texts " << texts << " dims " << dims);
                 const ConversionChoices choices{texts, dims, unit};
-                const ChangeCount counted = CountChanges(jg_, choices);
-                EXPECT_EQ(Texts(), Lines(7, u"1200"));
-                EXPECT_EQ(Dim(), u"2500");
+                TJGdata counted;
+                fill(counted);
+                const ChangeCount count = CountChanges(counted, choices);
+                TJGdata converted;
+                fill(converted);
                 ChangeCount changed;
-                TJGdata copy;
-                Fill(copy);
-                for (const StringChange& c : ConvertStrings(copy, choices))
+                for (const StringChange& c : ConvertStrings(converted, choices))
                     ++(c.dimension ? changed.dims : changed.texts);
-                EXPECT_EQ(counted, changed);
+                EXPECT_EQ(count, changed);
+                TJGdata read;
+                fill(read);
+                EXPECT_EQ(CommandsOf(counted), CommandsOf(read));
             }
         }
     }
-    EXPECT_EQ(CountChanges(jg_, {1, 1, kMetres}), (ChangeCount{1, 3}));
-    EXPECT_EQ(CountChanges(jg_, {0, -1, kMetres}), ChangeCount{});
+    TJGdata jg;
+    fill(jg);
+    EXPECT_EQ(CountChanges(jg, {2, 1, kMetres}), (ChangeCount{1, 7}));
+    EXPECT_EQ(CountChanges(jg, {1, 1, millimetres}), (ChangeCount{2, 4}));
+    EXPECT_EQ(CountChanges(jg, {0, -1, kMetres}), ChangeCount{});
 }
 
 // Texts that are not lengths, in every mode that would otherwise take them:
