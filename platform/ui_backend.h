@@ -32,7 +32,6 @@ class Backend {
 
     // The state the portable half keeps, for the backends.
     static std::u16string& Text(Control& c) { return c.text_; }
-    static const std::u16string& Hint(const Control& c) { return c.hint_; }
     static std::vector<std::u16string>& Items(Control& c) { return c.items_; }
     static int& ItemIndex(Control& c) { return c.itemIndex_; }
     static bool& Checked(Control& c) { return c.checked_; }

@@ -44,17 +44,22 @@ class DialogFaults : public DialogTest {
     }
 };
 
+// The command list, and the note alone when nothing changes: whole or not at all.
 TEST_F(DialogFaults, CommandListThatCannotBeWrittenIsDeletedAndTheSettingsStored) {
-    for (WriteFault fault : kFaults) {
-        SCOPED_TRACE(static_cast<int>(fault));
-        CopyIn(E2eData("JWC_TEMP.TXT"), "JWC_TEMP.TXT");
-        CopyIn(E2eData("kw62.dat"), "kw62.dat");
-        TForm1& f = Show();
-        platform::testing::InjectWriteFault(fault);  // the first write: the command list
-        PressOk(f);
-        // The host must not take the selection it wrote for a command list.
-        EXPECT_EQ(Files(), std::vector<std::string>{"kw62.dat"});
-        EXPECT_EQ(Read("kw62.dat"), kStoredAfterOk);
+    const auto converting = ReadBytes(E2eData("JWC_TEMP.TXT"));
+    ASSERT_TRUE(converting.has_value());
+    for (const std::string& selection : {*converting, std::string("hq\r\nch 0 0 1 0 \"X1\r\n")}) {
+        for (WriteFault fault : kFaults) {
+            SCOPED_TRACE(static_cast<int>(fault));
+            Write("JWC_TEMP.TXT", selection);
+            CopyIn(E2eData("kw62.dat"), "kw62.dat");
+            TForm1& f = Show();
+            platform::testing::InjectWriteFault(fault);  // the first write: the command list
+            PressOk(f);
+            // The host must not take the selection it wrote for a command list.
+            EXPECT_EQ(Files(), std::vector<std::string>{"kw62.dat"});
+            EXPECT_EQ(Read("kw62.dat"), kStoredAfterOk);
+        }
     }
 }
 

@@ -87,9 +87,11 @@ struct RunResult {
 };
 
 // The host shows the last "h#" line of the file to the user as a note and
-// takes "he" for an error; these are kw62's, without their keywords.
-// The note closing a command list: what changed, into which style.
+// takes an "he" line for an error; these are kw62's, without their keywords.
+// The note that closes a command list: what changed, into which style.
 std::u16string ConvertedNote(const ChangeCount& count, const engine::UnitOptions& unit);
+// The notes alone in a file: nothing changed, the run was stopped; and the
+// error for a selection that could not be read.
 inline constexpr std::u16string_view kNothingChangedNote =
     u"kw62：書き換える値はありませんでした（図面はそのままです）";
 inline constexpr std::u16string_view kStoppedNote =
