@@ -22,6 +22,20 @@ void Dock(ui::Control& c, ui::Align align, int height = 0) {
     c.align = align;
     c.bounds.height = height;
 }
+
+// What the status line asks for while a list has no choice, by list, and
+// while neither group converts anything.
+constexpr std::u16string_view kChooseList[] = {u"変換単位を選んでください",
+                                               u"小数点以下桁数を選んでください",
+                                               u"すぐ下の桁の丸め方を選んでください"};
+constexpr std::u16string_view kChooseGroup = u"変換する文字データか寸法図形データを選んでください";
+
+// The first of the three lists (0 to 2) that has no choice in set, or -1.
+int FirstMissingList(const std::array<int, 7>& set) {
+    for (int i = 0; i < 3; ++i)
+        if (set[3 + i] == -1) return i;
+    return -1;
+}
 }  // namespace
 
 std::vector<std::u16string> OutputStyleItems() {
@@ -73,6 +87,11 @@ TForm1::TForm1() {
     Button1.onClick = [this] { Button1Click(); };
     Button2.onClick = [this] { Button2Click(); };
     Button3.onClick = [this] { Button3Click(); };
+    // Every control that holds a choice has the status line say again what
+    // OK would do.
+    for (ui::Control* choice : std::initializer_list<ui::Control*>{
+             &RadioGroup1, &RadioGroup2, &ComboBox1, &ComboBox2, &ComboBox3, &CheckBox1})
+        choice->onChange = [this] { ShowCount(); };
 }
 
 TForm1::~TForm1() = default;
@@ -82,7 +101,6 @@ void TForm1::FormShow() {
     ExeDir = ExeDirOf(exe);
     DatFile = DatFileOf(exe);
     OpenDatFile();
-    LabelM.SetCaption(u"");
     OKflag = false;
     LoadSelection();
     RadioGroup1.SetItemIndex(JWWset[1]);
@@ -91,30 +109,44 @@ void TForm1::FormShow() {
     ComboBox2.SetItemIndex(JWWset[4]);
     ComboBox3.SetItemIndex(JWWset[5]);
     CheckBox1.SetChecked(JWWset[6] != 0);
+    ShowCount();
 }
 
-bool TForm1::TakeListChoices() {
+TForm1::ChoiceSet TForm1::ShownSet() {
+    return {0,
+            RadioGroup1.ItemIndex(),
+            RadioGroup2.ItemIndex(),
+            ComboBox1.ItemIndex(),
+            ComboBox2.ItemIndex(),
+            ComboBox3.ItemIndex(),
+            CheckBox1.Checked() ? 1 : 0};
+}
+
+ConversionChoices TForm1::ChoicesOf(const ChoiceSet& set) {
+    return {set[1], set[2], {set[3], set[4], set[5], set[6]}};
+}
+
+bool TForm1::TakeListChoices(const ChoiceSet& shown) {
+    for (int i = 3; i <= 5; ++i) JWWset[i] = shown[i];
+    const int missing = FirstMissingList(shown);
+    if (missing < 0) return true;
     ui::ComboBox* lists[] = {&ComboBox1, &ComboBox2, &ComboBox3};
-    for (int i = 0; i < 3; ++i) JWWset[3 + i] = lists[i]->ItemIndex();
-    for (int i = 0; i < 3; ++i) {
-        if (JWWset[3 + i] != -1) continue;
-        ui::MessageBeep(ui::BeepKind::Simple);
-        lists[i]->SetFocus();
-        return false;
-    }
-    return true;
+    ui::MessageBeep(ui::BeepKind::Simple);
+    lists[missing]->SetFocus();
+    return false;
 }
 
 void TForm1::Button1Click() {
-    JWWset[1] = RadioGroup1.ItemIndex();
-    JWWset[2] = RadioGroup2.ItemIndex();
+    const ChoiceSet shown = ShownSet();
+    JWWset[1] = shown[1];
+    JWWset[2] = shown[2];
     if (JWWset[1] == 0 && JWWset[2] == 0) {
         ui::ShowMessage(u"変換を行わない指定となっています。");
         RadioGroup1.SetFocus();
         return;
     }
-    if (!TakeListChoices()) return;
-    JWWset[6] = CheckBox1.Checked() ? 1 : 0;
+    if (!TakeListChoices(shown)) return;
+    JWWset[6] = shown[6];
     OKflag = true;
     Close();
 }
@@ -126,10 +158,32 @@ void TForm1::Button2Click() {
 
 // Converts the test field with the current choices; the drawing is not touched.
 void TForm1::Button3Click() {
-    if (!TakeListChoices()) return;
-    JWWset[6] = CheckBox1.Checked() ? 1 : 0;
-    auto shown = PreviewString(Edit1.Text(), UnitOptions());
-    Edit2.SetText(shown ? std::move(*shown) : u"(桁数オーバー)");
+    const ChoiceSet choices = ShownSet();
+    if (!TakeListChoices(choices)) return;
+    JWWset[6] = choices[6];
+    const auto shown = PreviewString(Edit1.Text(), UnitOptions());
+    const std::u16string result = shown ? *shown : u"(桁数オーバー)";
+    // A result wider than the field shows its start there and the whole as
+    // the field's tooltip.
+    Edit2.SetText(result);
+    Edit2.SetHint(result);
+}
+
+void TForm1::ShowCount() {
+    LabelM.SetCaption(CountLine());
+}
+
+// The selection first, then the choices, then what they change.
+std::u16string TForm1::CountLine() {
+    if (selectionFile_ == SelectionFile::Unreadable) return u"JWC_TEMP.TXT を読み込めません";
+    if (JG == nullptr || (JG->EntTextN == 0 && JG->EntDimN == 0)) return u"選択データがありません";
+    const ChoiceSet shown = ShownSet();
+    if (const int missing = FirstMissingList(shown); missing >= 0)
+        return std::u16string(kChooseList[missing]);
+    if (shown[1] <= 0 && shown[2] <= 0) return std::u16string(kChooseGroup);
+    const ChangeCount count = CountChanges(*JG, ChoicesOf(shown));
+    if (!count.Any()) return u"この指定で書き換わる値はありません";
+    return CountText(count) + u"を書き換えます";
 }
 
 void TForm1::FormClose() {
@@ -141,5 +195,5 @@ void TForm1::FormClose() {
 }
 
 engine::UnitOptions TForm1::UnitOptions() const {
-    return {JWWset[3], JWWset[4], JWWset[5], JWWset[6]};
+    return ChoicesOf(JWWset).unit;
 }

@@ -12,27 +12,36 @@ std::u16string ExchangeFile() {
 }  // namespace
 
 // A selection that is missing or cannot be read leaves the model empty (the
-// reader undoes what it took from a file that fails midway), and an empty
-// model has nothing to change.
+// reader undoes what it took from a file that fails midway); which of the two
+// it was decides what OK answers.
 void TForm1::LoadSelection() {
     JG = std::make_unique<TJGdata>();
-    JG->OpenTempFile(ExchangeFile());
+    const std::u16string file = ExchangeFile();
+    const bool there = platform::IsFile(file);
+    if (JG->OpenTempFile(file)) {
+        selectionFile_ = SelectionFile::Read;
+    } else {
+        selectionFile_ = there ? SelectionFile::Unreadable : SelectionFile::Missing;
+    }
 }
 
-// The file is written only when a string changed. Otherwise it stays as the
-// host wrote it (or absent): the host then finds its own "hq" still at the
-// top of the file, which tells it that nothing was done. Answering with "hd"
-// and the selection again could only lose what the command list cannot carry.
+// The host always finds an answer in a file it wrote: the command list with
+// the note of what changed, or a note alone when nothing changed or Escape
+// stopped the run, or an error line when the file could not be read. None of
+// these but the command list has "hd", so the host erases nothing else.
+// Without a file there is no one to answer.
 void TForm1::ConvertAndWriteSelection() {
-    if (JG == nullptr) return;
+    if (JG == nullptr || selectionFile_ == SelectionFile::Missing) return;
     // The status line shows while the work below keeps the window busy.
     LabelM.SetCaption(u"寸法値単位変換を行います");
     LabelM.Repaint();
-    // Escape held down stops a long run; like a run that changed nothing, it
-    // leaves the file to the host.
-    if (ConvertSelection(*JG, {JWWset[1], JWWset[2], UnitOptions()}, platform::EscPressed)) {
-        JG->SaveTempFile(ExchangeFile());
+    if (selectionFile_ == SelectionFile::Unreadable) {
+        QueueUnreadableSelection(*JG);
+    } else {
+        // Escape held down stops a long run.
+        ConvertSelection(*JG, ChoicesOf(JWWset), platform::EscPressed);
     }
+    JG->SaveTempFile(ExchangeFile());
 }
 
 void TForm1::ReleaseSelection() {

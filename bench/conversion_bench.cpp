@@ -86,6 +86,22 @@ void BM_ConvertPlanTexts(benchmark::State& state) {
 }
 BENCHMARK(BM_ConvertPlanTexts)->Unit(benchmark::kMillisecond);
 
+// The dialog's count of what OK would change, as it runs on every change of a
+// choice: the conversion's walk over the model as read, which it leaves as it
+// is, without a command list. Selections of 10^4, 10^5 and 10^6 entities; a
+// recount must stay well inside the 100 ms in which a click feels answered.
+void BM_Recount(benchmark::State& state) {
+    selection::Options options;
+    options.entities = static_cast<int>(state.range(0));
+    TJGdata model;
+    model.ReadTempBytes(selection::MakeSelectionFile(options));
+    for (auto _ : state) benchmark::DoNotOptimize(CountChanges(model, kChoices));
+    const ChangeCount count = CountChanges(model, kChoices);
+    state.counters["entities"] = model.EntN;
+    state.counters["changed"] = count.dims + count.texts;
+}
+BENCHMARK(BM_Recount)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
 // Every entity re-emitted as command lines into an empty queue.
 void BM_Reemission(benchmark::State& state) {
     Selection& s = Read();

@@ -29,9 +29,16 @@ void PrintChanges(const std::vector<StringChange>& changes, std::ostream& out) {
     }
 }
 
-bool CopyFile(const std::string& from, const std::string& to) {
-    const std::optional<std::string> bytes = platform::ReadFileBytes(platform::FromUtf8(from));
-    return bytes && platform::SaveFileAtomic(platform::FromUtf8(to), *bytes);
+// "38 dimension figures", "1 text".
+std::string Counted(int n, std::string_view one, std::string_view many) {
+    return std::to_string(n) + ' ' + std::string(n == 1 ? one : many);
+}
+
+// The one line of standard error after a conversion: what changed.
+std::string Summary(const ChangeCount& count) {
+    if (!count.Any()) return "nothing changed";
+    return Counted(count.dims, "dimension figure", "dimension figures") + " and " +
+           Counted(count.texts, "text", "texts") + " changed";
 }
 }  // namespace
 
@@ -57,22 +64,15 @@ int RunConvert(const ConvertRequest& request, std::ostream& out, std::ostream& e
         out.flush();
         return kSuccess;
     }
+    // What OK writes, byte for byte: the command list and its note, or the
+    // note alone when nothing changed.
     const std::string& target = request.output.empty() ? request.file : request.output;
-    if (!ConvertSelection(jg, request.choices)) {
-        // As the dialog does: the selection stays as the host wrote it. An
-        // output of its own still appears, holding the input's bytes, so a
-        // script that reads it back never finds it missing.
-        err << "kw62-cli: nothing changed; " << request.file << " is left as it is\n";
-        if (!request.output.empty() && !CopyFile(request.file, target)) {
-            err << "kw62-cli: cannot write the command list to " << target << '\n';
-            return kFailure;
-        }
-        return kSuccess;
-    }
+    const RunResult result = ConvertSelection(jg, request.choices);
     if (!jg.SaveTempFile(platform::FromUtf8(target))) {
         err << "kw62-cli: cannot write the command list to " << target << '\n';
         return kFailure;
     }
+    err << "kw62-cli: " << Summary(result.count) << '\n';
     return kSuccess;
 }
 

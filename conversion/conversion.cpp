@@ -176,28 +176,46 @@ std::optional<std::u16string> PreviewString(const std::u16string& s,
 }
 
 namespace {
+// The strings the choices convert, in the order OK converts them: visit(text,
+// dimension, index) for each, with text const when JG is. One walk for the
+// conversion and for its count, so that the count is OK's own answer.
+template <typename Model, typename Visit>
+void ForEachChosen(Model& JG, const ConversionChoices& choices, Visit visit) {
+    if (choices.texts > 0) {
+        for (int i = 0; i < JG.EntTextN; ++i) {
+            auto& text = JG.EntText[static_cast<size_t>(i)];
+            if (choices.texts == 1 && !IsDimensionText(text)) continue;
+            if (!HoldsNoLength(text)) visit(text, false, i);
+        }
+    }
+    if (choices.dims > 0) {
+        for (int i = 0; i < JG.EntDimN; ++i) {
+            auto& text = JG.EntDim[static_cast<size_t>(i)].txt;
+            if (!HoldsNoLength(text)) visit(text, true, i);
+        }
+    }
+}
+
 // Converts the chosen strings in place and tells changed(dimension, index,
 // before, after) of each that changed.
 template <typename Changed>
 void ConvertInPlace(TJGdata& JG, const ConversionChoices& choices, Changed changed) {
-    const auto convert = [&](TJwwEntText& text, bool dimension, int index) {
-        if (HoldsNoLength(text)) return;
+    ForEachChosen(JG, choices, [&](TJwwEntText& text, bool dimension, int index) {
         auto after = Converted(text.st, choices.unit);
         if (!after) return;
         changed(dimension, index, text.st, *after);
         text.st = std::move(*after);
-    };
-    if (choices.texts > 0) {
-        for (int i = 0; i < JG.EntTextN; ++i) {
-            TJwwEntText& text = JG.EntText[static_cast<size_t>(i)];
-            if (choices.texts == 1 && !IsDimensionText(text)) continue;
-            convert(text, false, i);
-        }
-    }
-    if (choices.dims > 0) {
-        for (int i = 0; i < JG.EntDimN; ++i)
-            convert(JG.EntDim[static_cast<size_t>(i)].txt, true, i);
-    }
+    });
+}
+
+void Count(ChangeCount& count, bool dimension) {
+    ++(dimension ? count.dims : count.texts);
+}
+
+// The item of a list by its index; nothing for an index outside it.
+template <size_t N>
+std::u16string_view ItemOf(const std::u16string_view (&items)[N], int index) {
+    return index >= 0 && static_cast<size_t>(index) < N ? items[index] : std::u16string_view();
 }
 }  // namespace
 
@@ -211,13 +229,51 @@ std::vector<StringChange> ConvertStrings(TJGdata& JG, const ConversionChoices& c
     return changes;
 }
 
-bool ConvertSelection(TJGdata& JG, const ConversionChoices& choices, const TJwwStopPoll& stop) {
-    // Only whether anything changed is needed here, not a record of it.
-    bool changed = false;
-    ConvertInPlace(JG, choices, [&](bool, int, const std::u16string&, const std::u16string&) {
-        changed = true;
+ChangeCount CountChanges(const TJGdata& JG, const ConversionChoices& choices) {
+    ChangeCount count;
+    ForEachChosen(JG, choices, [&](const TJwwEntText& text, bool dimension, int) {
+        if (Converted(text.st, choices.unit)) Count(count, dimension);
     });
-    return changed && QueueCommandList(JG, stop);
+    return count;
+}
+
+std::u16string CountText(const ChangeCount& count) {
+    return u"寸法図形 " + IntStr(count.dims) + u" 個、文字 " + IntStr(count.texts) + u" 個";
+}
+
+std::u16string ConvertedNote(const ChangeCount& count, const engine::UnitOptions& unit) {
+    std::u16string note = u"kw62：" + CountText(count) + u"を ";
+    const std::u16string_view style = engine::OutputStyleItem(unit.style);
+    if (!style.empty()) note += style.substr(1);
+    note.append(u"（")
+        .append(ItemOf(kDecimalsItems, unit.decimals))
+        .append(u"・")
+        .append(ItemOf(kRoundingItems, unit.rounding))
+        .append(u"）で書き換えました");
+    return note;
+}
+
+RunResult ConvertSelection(TJGdata& JG, const ConversionChoices& choices,
+                           const TJwwStopPoll& stop) {
+    RunResult result;
+    ConvertInPlace(JG, choices,
+                   [&](bool dimension, int, const std::u16string&, const std::u16string&) {
+                       Count(result.count, dimension);
+                   });
+    if (!result.count.Any()) {
+        JG.S_Comment(std::u16string(kNothingChangedNote));
+    } else if (!QueueCommandList(JG, stop)) {
+        result.end = RunEnd::Stopped;
+        JG.S_Comment(std::u16string(kStoppedNote));
+    } else {
+        result.end = RunEnd::Converted;
+        JG.S_Comment(ConvertedNote(result.count, choices.unit));
+    }
+    return result;
+}
+
+void QueueUnreadableSelection(TJGdata& JG) {
+    JG.S_Error(std::u16string(kUnreadableError));
 }
 
 bool QueueCommandList(TJGdata& JG, const TJwwStopPoll& stop) {

@@ -1,7 +1,8 @@
 // Fuzz target: the selection reader on any bytes, then the conversion and the
 // command list in memory. Beyond not crashing: no line gives more than 400
-// fields, the model's entity index agrees with its arrays, and no command line
-// holds a control character, which would end the command early for the host.
+// fields, the model's entity index agrees with its arrays, the count of what
+// would change is what the conversion changes, and no command line holds a
+// control character, which would end the command early for the host.
 #include <span>
 
 #include "fuzz_support.h"
@@ -83,8 +84,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     model.ReadTempBytes(bytes);
     CheckEntityIndex(model);
     model.S_Init();
-    // The whole command list, whether or not a string changed.
-    ConvertStrings(model, fuzz::ChoicesFrom(bytes));
+    // The whole command list, whether or not a string changed. The dialog's
+    // count of what would change is what then changes.
+    const ConversionChoices choices = fuzz::ChoicesFrom(bytes);
+    const ChangeCount counted = CountChanges(model, choices);
+    ChangeCount changed;
+    for (const StringChange& c : ConvertStrings(model, choices))
+        ++(c.dimension ? changed.dims : changed.texts);
+    fuzz::Require(counted == changed, "the count is not what the conversion changed");
     QueueCommandList(model);
     fuzz::Require(model.t_MemN() >= 1 && model.t_Mem[0] == u"hd", "the command list lacks \"hd\"");
     CheckCommandFile(model);

@@ -120,6 +120,10 @@ void TJwwCommandWriter::S_Comment(const std::u16string& s) {
     SendMem(u"h#" + s);
 }
 
+void TJwwCommandWriter::S_Error(const std::u16string& s) {
+    SendMem(u"he" + s);
+}
+
 std::string TJwwCommandWriter::CommandFileBytes() const {
     std::string bytes;
     EmitCommandFile(queue_, m_.MojiCode, [&](std::string_view piece) {

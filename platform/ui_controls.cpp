@@ -21,8 +21,9 @@ bool Control::TabStop() const {
         case Kind::RadioGroup:
         case Kind::ComboBox:
         case Kind::CheckBox:
-        case Kind::Edit:
             return true;
+        case Kind::Edit:
+            return !static_cast<const Edit*>(this)->ReadOnly();
         default:
             return false;
     }
@@ -41,6 +42,11 @@ bool Control::Focused() const {
 
 void Control::Repaint() {
     Backend::Repaint(*this);
+}
+
+void Control::SetHint(std::u16string hint) {
+    hint_ = std::move(hint);
+    Backend::Push(*this);
 }
 
 Label::Label(Control* parent, std::u16string caption, bool centred) : Control(parent, Kind::Label) {
@@ -111,7 +117,7 @@ void CheckBox::SetChecked(bool checked) {
     Backend::Push(*this);
 }
 
-Edit::Edit(Control* parent) : Control(parent, Kind::Edit) {}
+Edit::Edit(Control* parent, bool readOnly) : Control(parent, Kind::Edit), readOnly_(readOnly) {}
 
 std::u16string Edit::Text() {
     Backend::Pull(*this);

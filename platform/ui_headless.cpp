@@ -13,6 +13,11 @@ namespace {
 headless::Journal journal;
 std::u16string exeName;
 Control* focused = nullptr;
+constexpr Bounds kScreen{0, 0, 1024, 768};
+Bounds workArea = kScreen;
+// The maximised form, if any, and its normal place.
+Form* maximised = nullptr;
+Bounds normalPlace;
 
 // The form a control sits on, or nullptr for a control outside any form.
 Form* FormOf(Control& c) {
@@ -23,12 +28,26 @@ Form* FormOf(Control& c) {
 }  // namespace
 
 void Backend::Initialize() {}
-void Backend::Pull(Control&) {}
 void Backend::Push(Control&) {}
-void Backend::Move(Form&) {}
+
+// A maximised form reports the place it would store, by the rule the Win32
+// backend follows.
+void Backend::Pull(Control& control) {
+    if (&control != maximised) return;
+    const Bounds shown{workArea.left - 4, workArea.top - 4, workArea.width + 8,
+                       workArea.height + 8};
+    const Bounds place = PlaceToStore(WindowShow::Maximised, shown, normalPlace);
+    maximised->left_ = place.left;
+    maximised->top_ = place.top;
+}
+
+void Backend::Move(Form& form) {
+    if (maximised == &form) maximised = nullptr;
+}
 
 void Backend::Destroyed(Control& control) {
     if (focused == &control) focused = nullptr;
+    if (maximised == &control) maximised = nullptr;
 }
 
 void Backend::Focus(Control& control) {
@@ -81,6 +100,12 @@ void Reset() {
     journal = {};
     exeName.clear();
     focused = nullptr;
+    workArea = kScreen;
+    maximised = nullptr;
+}
+
+void SetWorkArea(const Bounds& area) {
+    workArea = area;
 }
 
 void SetExeName(std::u16string path) {
@@ -90,10 +115,34 @@ void SetExeName(std::u16string path) {
 void Show(Form& form) {
     Layout(form, form.clientWidth, form.clientHeight);
     if (form.onShow) form.onShow();
+    const Bounds place =
+        KeepInside({form.Left(), form.Top(), form.clientWidth, form.clientHeight}, workArea);
+    Backend::Left(form) = place.left;
+    Backend::Top(form) = place.top;
     if (form.ActiveControl() == nullptr) {
         const auto tabs = TabSequence(form);
         if (!tabs.empty()) tabs.front()->SetFocus();
     }
+}
+
+void Maximise(Form& form) {
+    normalPlace = {form.Left(), form.Top(), form.clientWidth, form.clientHeight};
+    maximised = &form;
+}
+
+void Choose(RadioGroup& group, int index) {
+    group.SetItemIndex(index);
+    if (group.onChange) group.onChange();
+}
+
+void Choose(ComboBox& list, int index) {
+    list.SetItemIndex(index);
+    if (list.onChange) list.onChange();
+}
+
+void Click(CheckBox& box) {
+    box.SetChecked(!box.Checked());
+    if (box.onChange) box.onChange();
 }
 
 void PressEnter(Form& form) {

@@ -62,6 +62,10 @@ Bounds KeepInside(const Bounds& window, const Bounds& workArea) {
     return b;
 }
 
+Bounds PlaceToStore(WindowShow show, const Bounds& shown, const Bounds& normal) {
+    return show == WindowShow::Normal ? shown : normal;
+}
+
 char16_t AccessKey(std::u16string_view caption) {
     for (size_t i = 0; i + 1 < caption.size(); ++i) {
         if (caption[i] != u'&') continue;

@@ -2,8 +2,11 @@
 // control, created in tab order, placed by the shared layout rules.
 #include "ui_native_win.h"
 
+#include <commctrl.h>
+
 #include <map>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "platform/ui_layout.h"
 #include "ui_backend.h"
@@ -17,6 +20,10 @@ int fontLineHeight = 16;
 // The default and cancel buttons carry the ids the dialog manager sends for
 // Enter and Escape; every other control counts up from here.
 int nextId = 100;
+// The form's one tooltip window, made for the first hint, and the controls
+// it has a tip for.
+HWND tooltip = nullptr;
+std::unordered_set<HWND> tipped;
 
 const wchar_t* W(const std::u16string& s) {
     return reinterpret_cast<const wchar_t*>(s.c_str());
@@ -68,8 +75,13 @@ HWND CreateNative(Control& c, HWND parent) {
             return Make(c, parent, 0, L"COMBOBOX", tab | CBS_DROPDOWNLIST | WS_VSCROLL, nextId++);
         case Kind::CheckBox:
             return Make(c, parent, 0, L"BUTTON", tab | BS_AUTOCHECKBOX, nextId++);
-        case Kind::Edit:
-            return Make(c, parent, WS_EX_CLIENTEDGE, L"EDIT", tab | ES_AUTOHSCROLL, nextId++);
+        case Kind::Edit: {
+            // A read-only edit still takes a click, so that its text can be
+            // selected and scrolled, but the Tab key passes it by.
+            const bool readOnly = static_cast<const Edit&>(c).ReadOnly();
+            return Make(c, parent, WS_EX_CLIENTEDGE, L"EDIT",
+                        (readOnly ? WS_GROUP | ES_READONLY : tab) | ES_AUTOHSCROLL, nextId++);
+        }
         case Kind::Form:
             break;
     }
@@ -142,6 +154,16 @@ void MakeFont(const Font& f) {
     ReleaseDC(nullptr, dc);
 }
 
+HWND MakeTooltip(HWND form) {
+    HWND h = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                             WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, CW_USEDEFAULT, CW_USEDEFAULT,
+                             CW_USEDEFAULT, CW_USEDEFAULT, form, nullptr, GetModuleHandleW(nullptr),
+                             nullptr);
+    // A long text wraps rather than running off the screen.
+    SendMessageW(h, TTM_SETMAXTIPWIDTH, 0, 600);
+    return h;
+}
+
 void Forget(Control& c) {
     controls.erase(HandleOf(c));
     for (HWND radio : RadioButtons(c)) controls.erase(radio);
@@ -193,6 +215,23 @@ void ApplyLayout(Form& form) {
 
 void ForgetWindows(Form& form) {
     Forget(form);
+    // The tooltip went with the form that owned it.
+    tooltip = nullptr;
+    tipped.clear();
+}
+
+void SetTooltip(Control& control, const std::u16string& text) {
+    HWND h = HandleOf(control);
+    if (h == nullptr || (text.empty() && !tipped.contains(h))) return;
+    if (tooltip == nullptr) tooltip = MakeTooltip(GetAncestor(h, GA_ROOT));
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    tool.hwnd = GetParent(h);
+    tool.uId = reinterpret_cast<UINT_PTR>(h);
+    tool.lpszText = const_cast<wchar_t*>(W(text));
+    const UINT message = tipped.insert(h).second ? TTM_ADDTOOLW : TTM_UPDATETIPTEXTW;
+    SendMessageW(tooltip, message, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
 COLORREF BackgroundOf(Control& control) {

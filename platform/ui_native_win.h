@@ -27,6 +27,9 @@ void ApplyLayout(Form& form);
 // Forgets every native window of the form once it is destroyed.
 void ForgetWindows(Form& form);
 
+// Shows text as the control's tooltip; the empty text shows none.
+void SetTooltip(Control& control, const std::u16string& text);
+
 // The colour behind a control: that of the nearest form or panel holding it.
 COLORREF BackgroundOf(Control& control);
 HBRUSH BrushFor(COLORREF color);

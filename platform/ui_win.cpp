@@ -66,8 +66,27 @@ Button* CommandButton(Form& form, int id, HWND from) {
     return nullptr;
 }
 
+// The notification that tells of a new choice in a control of this kind: a
+// radio button or the check box clicked (by the mouse or a key), another item
+// of a list.
+bool IsChoiceChange(const Control& c, int code) {
+    switch (c.GetKind()) {
+        case Kind::RadioGroup:
+        case Kind::CheckBox:
+            return code == BN_CLICKED;
+        case Kind::ComboBox:
+            return code == CBN_SELCHANGE;
+        default:
+            return false;
+    }
+}
+
 LRESULT OnCommand(Form& form, int id, int code, HWND from) {
     Control* sender = ControlOf(from);
+    if (sender != nullptr && IsChoiceChange(*sender, code)) {
+        if (sender->onChange) sender->onChange();
+        return 0;
+    }
     if (sender != nullptr && sender->GetKind() == Kind::Edit) {
         // An edit with its own Enter button shows that button as the default
         // while it has the focus.
@@ -228,25 +247,50 @@ void RegisterClasses() {
     RegisterClassExW(&panel);
 }
 
-// A window whose title bar lies on no monitor (a stored position from a
-// screen that is gone) cannot be reached; it moves onto the nearest one.
-void KeepReachable(HWND hwnd) {
-    RECT r{};
-    GetWindowRect(hwnd, &r);
-    RECT titleBar{r.left, r.top, r.right, r.top + GetSystemMetrics(SM_CYCAPTION)};
-    if (MonitorFromRect(&titleBar, MONITOR_DEFAULTTONULL) != nullptr) return;
+Bounds BoundsOf(const RECT& r) {
+    return {r.left, r.top, r.right - r.left, r.bottom - r.top};
+}
+
+MONITORINFO NearestMonitor(HWND hwnd) {
     MONITORINFO info{};
     info.cbSize = sizeof info;
-    GetMonitorInfoW(MonitorFromRect(&r, MONITOR_DEFAULTTONEAREST), &info);
-    const RECT& w = info.rcWork;
-    const Bounds b = KeepInside({r.left, r.top, r.right - r.left, r.bottom - r.top},
-                                {w.left, w.top, w.right - w.left, w.bottom - w.top});
+    GetMonitorInfoW(MonitorFromWindow(hwnd, MONITOR_DEFAULTTONEAREST), &info);
+    return info;
+}
+
+// A window partly off its screen (a position stored on a larger screen, or
+// on one that is gone) opens wholly inside the nearest monitor's work area.
+void KeepOnScreen(HWND hwnd) {
+    RECT r{};
+    GetWindowRect(hwnd, &r);
+    const Bounds window = BoundsOf(r);
+    const Bounds b = KeepInside(window, BoundsOf(NearestMonitor(hwnd).rcWork));
+    if (b == window) return;
     SetWindowPos(hwnd, nullptr, b.left, b.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// Where the window stands, and where it would stand shown normally: the
+// normal place comes in workspace coordinates, which begin at the work area.
+Bounds PlaceOfForm(HWND h) {
+    RECT r{};
+    GetWindowRect(h, &r);
+    const Bounds shown = BoundsOf(r);
+    WINDOWPLACEMENT place{};
+    place.length = sizeof place;
+    if (!GetWindowPlacement(h, &place)) return shown;
+    const MONITORINFO monitor = NearestMonitor(h);
+    Bounds normal = BoundsOf(place.rcNormalPosition);
+    normal.left += monitor.rcWork.left - monitor.rcMonitor.left;
+    normal.top += monitor.rcWork.top - monitor.rcMonitor.top;
+    const WindowShow show = IsIconic(h)   ? WindowShow::Minimised
+                            : IsZoomed(h) ? WindowShow::Maximised
+                                          : WindowShow::Normal;
+    return PlaceToStore(show, shown, normal);
 }
 }  // namespace
 
 void Backend::Initialize() {
-    INITCOMMONCONTROLSEX icc{sizeof icc, ICC_STANDARD_CLASSES};
+    INITCOMMONCONTROLSEX icc{sizeof icc, ICC_STANDARD_CLASSES | ICC_TAB_CLASSES};
     InitCommonControlsEx(&icc);
     RegisterClasses();
 }
@@ -280,16 +324,9 @@ void Backend::Pull(Control& c) {
             break;
         case Kind::Form: {
             auto& form = static_cast<Form&>(c);
-            WINDOWPLACEMENT place{};
-            place.length = sizeof place;
-            RECT r{};
-            if (IsIconic(h) && GetWindowPlacement(h, &place)) {
-                r = place.rcNormalPosition;
-            } else {
-                GetWindowRect(h, &r);
-            }
-            form.left_ = r.left;
-            form.top_ = r.top;
+            const Bounds place = PlaceOfForm(h);
+            form.left_ = place.left;
+            form.top_ = place.top;
             break;
         }
         default:
@@ -328,6 +365,7 @@ void Backend::Push(Control& c) {
             SetWindowTextW(h, W(c.text_));
             break;
     }
+    win::SetTooltip(c, c.hint_);
 }
 
 void Backend::Focus(Control& c) {
@@ -377,7 +415,7 @@ int Backend::Run(Application&, Form& form) {
     HWND h = win::CreateFormWindow(form);
     if (h == nullptr) return 1;
     if (form.onShow) form.onShow();
-    KeepReachable(h);
+    KeepOnScreen(h);
     ShowWindow(h, SW_SHOWNORMAL);
     SetForegroundWindow(h);
     UpdateWindow(h);

@@ -1,4 +1,5 @@
 @REM 寸法値単位変換 kw62：文字・寸法値の数値を指定した単位に書き換えます
+@echo off
 REM #jww
 REM #cd
 REM #h1
@@ -10,5 +11,4 @@ REM #zz
 REM #zw
 REM #zc
 REM #e
-@echo off
 start "" /wait "%~dp0kw62.exe"

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/Unit1.h"
+#include "platform/os.h"
 #include "platform/ui_headless.h"
 #include "support/golden_file.h"
 
@@ -25,6 +26,11 @@ inline fs::path E2eData(const std::string& name) {
 }
 
 using golden::ReadBytes;
+
+// A file of one line as the host reads it, in its code page: a note alone.
+inline std::string OneLineFile(std::u16string_view line) {
+    return platform::EncodeAnsi(line) + "\r\n";
+}
 
 class DialogTest : public ::testing::Test {
   protected:

@@ -56,10 +56,13 @@ TEST_F(DialogLayout, WindowAndControlsSitWhereDesigned) {
 
 TEST_F(DialogLayout, TabOrderRolesAndAccessKeys) {
     TForm1& f = Show();
+    // The result field is read-only and the Tab key passes it by.
     const std::vector<ui::Control*> tabs{&f.RadioGroup1, &f.RadioGroup2, &f.ComboBox1, &f.ComboBox2,
                                          &f.ComboBox3,   &f.CheckBox1,   &f.Edit1,     &f.Button3,
-                                         &f.Edit2,       &f.Button1,     &f.Button2};
+                                         &f.Button1,     &f.Button2};
     EXPECT_EQ(ui::TabSequence(f), tabs);
+    EXPECT_TRUE(f.Edit2.ReadOnly());
+    EXPECT_FALSE(f.Edit1.ReadOnly());
     EXPECT_TRUE(f.Button1.isDefault);
     EXPECT_TRUE(f.Button2.isCancel);
     EXPECT_FALSE(f.Button3.isDefault || f.Button3.isCancel);
@@ -141,7 +144,7 @@ TEST_F(DialogTest, FirstRunStartsFromTheDefaults) {
     EXPECT_FALSE(f.CheckBox1.Checked());
     EXPECT_EQ(f.Edit1.Text(), u"");
     EXPECT_EQ(f.Edit2.Text(), u"");
-    EXPECT_EQ(f.LabelM.Caption(), u"");
+    EXPECT_EQ(f.LabelM.Caption(), u"選択データがありません");
     EXPECT_FALSE(f.OKflag);
     EXPECT_NE(f.JG, nullptr);
     EXPECT_TRUE(f.RadioGroup1.Focused());
@@ -241,6 +244,7 @@ TEST_F(DialogTest, TestButtonConvertsWithTheCurrentChoices) {
         f.Edit1.SetText(c.input);
         f.Button3.Click();
         EXPECT_EQ(f.Edit2.Text(), c.shown) << U8(c.input) << " style " << U8(c.style);
+        EXPECT_EQ(f.Edit2.Hint(), c.shown);
         EXPECT_EQ(f.JWWset[6], c.zeros ? 1 : 0);
     }
     // The radio groups are not read, the drawing is untouched, the window stays.
@@ -359,18 +363,15 @@ TEST_F(DialogTest, ARadioGroupWithoutSelectionConvertsNothingOfItsKind) {
     f.Button1.Click();
     EXPECT_TRUE(headless::Record().messages.empty());
     ASSERT_TRUE(f.Closed());
-    const auto written = Read("JWC_TEMP.TXT");
-    ASSERT_TRUE(written.has_value());
-    EXPECT_NE(written->find("\"1,234.5mm\r\n"), std::string::npos);
-    EXPECT_NE(written->find("\"1200\r\n"), std::string::npos);
+    EXPECT_EQ(Read("JWC_TEMP.TXT"), OneLineFile(u"h#" + std::u16string(kNothingChangedNote)));
     EXPECT_EQ(Read("kw62.dat"),
               "\xEF\xBB\xBF"
               "50\r\n50\r\n-1\r\n0\r\n3\r\n2\r\n2\r\n0\r\n");
 }
 
-// Escape held down stops the conversion after OK: the selection stays as the
-// host wrote it, so the host changes nothing; the settings are stored.
-TEST_F(DialogTest, EscapeHeldDuringTheRunLeavesTheSelectionAsItIs) {
+// Escape held down stops the conversion after OK: the file holds the note
+// that says so alone, so the host changes nothing; the settings are stored.
+TEST_F(DialogTest, EscapeHeldDuringTheRunLeavesANoteAlone) {
     CopyIn(E2eData("JWC_TEMP.TXT"), "JWC_TEMP.TXT");
     CopyIn(E2eData("kw62.dat"), "kw62.dat");
     TForm1& f = Show();
@@ -378,24 +379,26 @@ TEST_F(DialogTest, EscapeHeldDuringTheRunLeavesTheSelectionAsItIs) {
     f.Button1.Click();
     platform::testing::SetEscapeDown(false);
     ASSERT_TRUE(f.Closed());
-    EXPECT_EQ(Read("JWC_TEMP.TXT"), ReadBytes(E2eData("JWC_TEMP.TXT")));
+    EXPECT_EQ(Read("JWC_TEMP.TXT"), OneLineFile(u"h#" + std::u16string(kStoppedNote)));
     EXPECT_EQ(Read("kw62.dat"),
               "\xEF\xBB\xBF"
               "120\r\n80\r\n1\r\n1\r\n3\r\n2\r\n2\r\n0\r\n");
 }
 
-// OK with nothing to change leaves the selection as the host wrote it (or
-// absent), so the host finds its own "hq" and changes nothing; the settings
-// are stored as after any OK.
-TEST_F(DialogTest, OkWithNothingToChangeLeavesTheSelectionAsItIs) {
+// OK with nothing to change answers with the note alone: no "hd", so the host
+// erases nothing and draws nothing, and shows the note. Without a selection
+// file there is no one to answer. The settings are stored as after any OK.
+TEST_F(DialogTest, OkWithNothingToChangeLeavesANoteAlone) {
+    const std::string note = OneLineFile(u"h#" + std::u16string(kNothingChangedNote));
     const struct {
         const char* how;
         std::optional<std::string> selection;
+        std::optional<std::string> written;
     } cases[] = {
-        {"no selection file", std::nullopt},
-        {"an empty selection", ""},
+        {"no selection file", std::nullopt, std::nullopt},
+        {"an empty selection", "", note},
         {"nothing that converts",  // no number, an angle (45° in CP932), an angle value
-         "hq\r\nch 0 0 1 0 \"abc\r\nch 0 0 1 0 \"45\x81\x8B\r\ncp 0 0 1 0 \"90\r\n"},
+         "hq\r\nch 0 0 1 0 \"abc\r\nch 0 0 1 0 \"45\x81\x8B\r\ncp 0 0 1 0 \"90\r\n", note},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.how);
@@ -407,9 +410,96 @@ TEST_F(DialogTest, OkWithNothingToChangeLeavesTheSelectionAsItIs) {
         f.RadioGroup2.SetItemIndex(1);
         f.Button1.Click();
         ASSERT_TRUE(f.Closed());
-        EXPECT_EQ(Read("JWC_TEMP.TXT"), c.selection);
+        EXPECT_EQ(Read("JWC_TEMP.TXT"), c.written);
         EXPECT_TRUE(Read("kw62.dat").has_value());
     }
+}
+
+// The status line says what OK would do with the choices shown, from the
+// start and again after every change the user makes, before OK is pressed.
+TEST_F(DialogTest, StatusLineCountsWhatOkWouldChange) {
+    CopyIn(golden::TestData("selection_plan.txt"), "JWC_TEMP.TXT");
+    Write("kw62.dat", "50\r\n50\r\n1\r\n1\r\n3\r\n2\r\n2\r\n0\r\n");
+    TForm1& f = Show();
+    EXPECT_EQ(f.LabelM.Caption(), u"寸法図形 0 個、文字 38 個を書き換えます");
+    const struct {
+        const char* change;
+        void (*make)(TForm1&);
+        std::u16string_view shown;
+    } steps[] = {
+        {"all texts", [](TForm1& f) { headless::Choose(f.RadioGroup1, 2); },
+         u"寸法図形 0 個、文字 47 個を書き換えます"},
+        {"no texts", [](TForm1& f) { headless::Choose(f.RadioGroup1, 0); },
+         u"この指定で書き換わる値はありません"},
+        {"no dimensions either", [](TForm1& f) { headless::Choose(f.RadioGroup2, 0); },
+         u"変換する文字データか寸法図形データを選んでください"},
+        {"dimension texts", [](TForm1& f) { headless::Choose(f.RadioGroup1, 1); },
+         u"寸法図形 0 個、文字 38 個を書き換えます"},
+        // Whole millimetres write the plan's values as they stand but for the unit.
+        {"millimetres", [](TForm1& f) { headless::Choose(f.ComboBox1, 0); },
+         u"寸法図形 0 個、文字 38 個を書き換えます"},
+        {"0 decimals", [](TForm1& f) { headless::Choose(f.ComboBox2, 0); },
+         u"寸法図形 0 個、文字 38 個を書き換えます"},
+        {"round up", [](TForm1& f) { headless::Choose(f.ComboBox3, 1); },
+         u"寸法図形 0 個、文字 38 個を書き換えます"},
+        {"trailing zeros", [](TForm1& f) { headless::Click(f.CheckBox1); },
+         u"寸法図形 0 個、文字 38 個を書き換えます"},
+    };
+    for (const auto& step : steps) {
+        step.make(f);
+        EXPECT_EQ(f.LabelM.Caption(), step.shown) << step.change;
+    }
+    // Counting changes nothing: OK then writes what the golden list holds.
+    headless::Choose(f.ComboBox1, 3);
+    headless::Choose(f.ComboBox2, 2);
+    headless::Choose(f.ComboBox3, 2);
+    headless::Click(f.CheckBox1);
+    EXPECT_EQ(f.LabelM.Caption(), u"寸法図形 0 個、文字 38 個を書き換えます");
+    f.Button1.Click();
+    ASSERT_TRUE(f.Closed());
+    const auto written = Read("JWC_TEMP.TXT");
+    ASSERT_TRUE(written.has_value());
+    golden::ExpectGolden(*written,
+                         golden::TestData("golden/selection_plan.txt.dimension-texts.txt"));
+    EXPECT_EQ(headless::Record().repaints.back().text, kWorking);
+}
+
+// What the status line says when OK would change nothing: of the selection
+// first, then of the choice that is missing.
+TEST_F(DialogTest, StatusLineSaysWhyNothingWouldChange) {
+    const std::string plan = "hq\r\nch 0 0 1 0 \"1820\r\n";
+    const struct {
+        const char* how;
+        std::optional<std::string> selection;
+        std::string settings;  // JWWset 1 to 6
+        std::u16string_view shown;
+    } cases[] = {
+        {"no selection file", std::nullopt, "2\r\n1\r\n3\r\n2\r\n2\r\n0",
+         u"選択データがありません"},
+        {"lines only", "hq\r\n 0 0 10 0\r\n", "2\r\n1\r\n3\r\n2\r\n2\r\n0",
+         u"選択データがありません"},
+        {"texts that are no lengths", "hq\r\nch 0 0 1 0 \"X1\r\n", "2\r\n1\r\n3\r\n2\r\n2\r\n0",
+         u"この指定で書き換わる値はありません"},
+        {"a length", plan, "2\r\n1\r\n3\r\n2\r\n2\r\n0", u"寸法図形 0 個、文字 1 個を書き換えます"},
+        {"no unit", plan, "2\r\n1\r\n52\r\n2\r\n2\r\n0", u"変換単位を選んでください"},
+        {"no decimals", plan, "2\r\n1\r\n3\r\n-1\r\n2\r\n0", u"小数点以下桁数を選んでください"},
+        {"no rounding", plan, "2\r\n1\r\n3\r\n2\r\n3\r\n0", u"すぐ下の桁の丸め方を選んでください"},
+        {"neither group", plan, "0\r\n-1\r\n3\r\n2\r\n2\r\n0",
+         u"変換する文字データか寸法図形データを選んでください"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        fs::remove(File("JWC_TEMP.TXT"));
+        if (c.selection) Write("JWC_TEMP.TXT", *c.selection);
+        Write("kw62.dat", "50\r\n50\r\n" + c.settings + "\r\n");
+        TForm1& f = Show();
+        EXPECT_EQ(f.LabelM.Caption(), c.shown);
+    }
+    // The user picks what to convert: the count.
+    headless::Choose(form_->RadioGroup2, 1);
+    EXPECT_EQ(form_->LabelM.Caption(), u"この指定で書き換わる値はありません");
+    headless::Choose(form_->RadioGroup1, 2);
+    EXPECT_EQ(form_->LabelM.Caption(), u"寸法図形 0 個、文字 1 個を書き換えます");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 namespace {
 
 using namespace dialog_test;
+namespace ui = platform::ui;
 
 struct Stored {
     const char* what;
@@ -48,11 +49,56 @@ TEST_F(DialogTest, OpenDatFileReadsWhatIsThere) {
     for (const auto& s : kStored) {
         fs::remove(File("kw62.dat"));
         if (s.file) Write("kw62.dat", *s.file);
-        TForm1& f = Show();
+        TForm1 f;
+        f.DatFile = File("kw62.dat").u16string();
+        f.OpenDatFile();
         EXPECT_EQ(f.Left(), s.values[0]) << s.what;
         EXPECT_EQ(f.Top(), s.values[1]) << s.what;
         for (int i = 1; i <= 6; ++i) EXPECT_EQ(f.JWWset[i], s.values[i + 1]) << s.what << " " << i;
     }
+}
+
+// However the window was left, it opens wholly inside the work area, moved no
+// further than it must; a window that fits stays where it was stored.
+TEST_F(DialogTest, TheWindowOpensWhollyInsideTheWorkArea) {
+    const struct {
+        int left, top;
+        ui::Bounds workArea;
+        int openLeft, openTop;
+    } cases[] = {
+        {50, 50, {0, 0, 1024, 768}, 50, 50},
+        {549, 441, {0, 0, 1024, 768}, 549, 441},
+        // The corner of a window stored on a larger screen.
+        {1000, 700, {0, 0, 1024, 768}, 549, 441},
+        {-5000, 90000, {0, 0, 1024, 768}, 0, 441},
+        {-4, -4, {0, 0, 1024, 768}, 0, 0},
+        // A task bar along the top.
+        {10, 10, {0, 30, 1024, 738}, 10, 30},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.left << "," << c.top);
+        headless::SetWorkArea(c.workArea);
+        Write("kw62.dat", std::to_string(c.left) + "\r\n" + std::to_string(c.top) + "\r\n");
+        TForm1& f = Show();
+        EXPECT_EQ(f.Left(), c.openLeft);
+        EXPECT_EQ(f.Top(), c.openTop);
+    }
+}
+
+// Closed while maximised, the window stores the place it had before, not the
+// screen's corner.
+TEST_F(DialogTest, AMaximisedWindowStoresItsNormalPlace) {
+    CopyIn(E2eData("JWC_TEMP.TXT"), "JWC_TEMP.TXT");
+    CopyIn(E2eData("kw62.dat"), "kw62.dat");
+    TForm1& f = Show();
+    headless::Maximise(f);
+    f.Button1.Click();
+    ASSERT_TRUE(f.Closed());
+    const auto stored = Read("kw62.dat");
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_EQ(stored->substr(0, 12),
+              "\xEF\xBB\xBF"
+              "120\r\n80\r\n");
 }
 
 // The controls take what they can: a list given a value outside its items

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "cli/Cli.h"
+#include "conversion/conversion.h"
 #include "platform/os.h"
 #include "support/golden_file.h"
 #include "support/temp_dir.h"
@@ -43,7 +44,7 @@ class ConvertCommand : public ::testing::Test {
 
 TEST_F(ConvertCommand, WritesTheCommandListInPlaceAsTheDialogWould) {
     EXPECT_EQ(Run({"--style", "3", "--decimals", "2", "--round", "half-up", file_}), 0) << err_;
-    EXPECT_EQ(err_, "");
+    EXPECT_EQ(err_, "kw62-cli: 1 dimension figure and 0 texts changed\n");
     EXPECT_EQ(Read(file_), Read(golden::TestData("golden/selection_cp932.txt.metres.txt")));
 }
 
@@ -86,19 +87,20 @@ TEST_F(ConvertCommand, EndOfOptionsMarkBeforeOrAfterTheFile) {
     EXPECT_EQ(Read(file_), selection_);
 }
 
-// Nothing changed, nothing written, as after the dialog's OK; an output of its
-// own still appears, with the input's bytes.
-TEST_F(ConvertCommand, NothingChangedLeavesTheSelection) {
+// Nothing changed: the note alone, as after the dialog's OK, in the file or
+// in an output of its own.
+TEST_F(ConvertCommand, NothingChangedWritesTheNoteAlone) {
     const std::string selection = "hq\r\nch 0 0 1 0 \"abc\r\ncp 0 0 1 0 \"90\r\n";
+    const std::string note =
+        platform::EncodeAnsi(u"h#" + std::u16string(kNothingChangedNote)) + "\r\n";
     ASSERT_TRUE(platform::SaveFileAtomic(fs::path(file_).u16string(), selection));
-    EXPECT_EQ(Run({"--style", "m", file_}), 0);
-    EXPECT_EQ(Read(file_), selection);
-    EXPECT_EQ(err_, "kw62-cli: nothing changed; " + file_ + " is left as it is\n");
-
     const std::string out = Path("commands.txt");
     EXPECT_EQ(Run({"--style", "m", "--output", out, file_}), 0);
-    EXPECT_EQ(Read(out), selection);
+    EXPECT_EQ(Read(out), note);
     EXPECT_EQ(Read(file_), selection);
+    EXPECT_EQ(Run({"--style", "m", file_}), 0);
+    EXPECT_EQ(Read(file_), note);
+    EXPECT_EQ(err_, "kw62-cli: nothing changed\n");
 }
 
 TEST_F(ConvertCommand, NothingToConvertIsRefused) {

@@ -19,6 +19,16 @@ Lines Queued(const TJGdata& jg) {
     return lines;
 }
 
+// The command list of the model as it stands, for comparing two models.
+Lines CommandsOf(TJGdata& jg) {
+    jg.StopJwwGaibu();
+    jg.S_Init();
+    QueueCommandList(jg);
+    Lines lines = Queued(jg);
+    jg.StopJwwGaibu();
+    return lines;
+}
+
 // Metres with two decimals, half up.
 const engine::UnitOptions kMetres{StyleNamed(u"m"), 2, 2, 0};
 
@@ -34,14 +44,15 @@ class Selection : public ::testing::Test {
   protected:
     // Texts with the attribute sets 0, 1, 2, 4, 5, 8, 12 (in that order), each
     // reading 1200, and one dimension whose figure reads 2500.
-    void SetUp() override {
+    void SetUp() override { Fill(jg_); }
+    static void Fill(TJGdata& jg) {
         for (int attr : {0, 1, 2, 4, 5, 8, 12}) {
-            jg_.A_Attr(attr);
-            jg_.A_Text(0, 0, 0, 1, 0, u"1200");
+            jg.A_Attr(attr);
+            jg.A_Text(0, 0, 0, 1, 0, u"1200");
         }
-        jg_.A_Attr(0);
-        jg_.A_Dim(0, 0, 2500, 0, 0, 1, 1, 0, u"2500");
-        jg_.S_Init();
+        jg.A_Attr(0);
+        jg.A_Dim(0, 0, 2500, 0, 0, 1, 1, 0, u"2500");
+        jg.S_Init();
     }
     std::vector<std::u16string> Texts() const {
         std::vector<std::u16string> out;
@@ -81,7 +92,51 @@ TEST_F(Selection, DimensionsOnlyStillQueuesEveryEntity) {
     int texts = 0;
     for (const auto& line : q) texts += line.rfind(u"ch ", 0) == 0;
     EXPECT_EQ(texts, 7);
-    EXPECT_EQ(q.back(), u"cs 0 1 1 0 \"2.5m");  // the final layer lines repeat nothing
+    // The final layer lines repeat nothing; the note closes the list.
+    ASSERT_GE(q.size(), 2u);
+    EXPECT_EQ(q[q.size() - 2], u"cs 0 1 1 0 \"2.5m");
+    EXPECT_EQ(q.back(), u"h#kw62：寸法図形 1 個、文字 0 個を m（2桁・四捨五入）で書き換えました");
+}
+
+// The count is what the conversion then changes, for every choice of texts
+// and dimensions, and counting leaves the model as it is. Beside the
+// fixture's strings stand some that one style leaves as they are and one
+// that is no length.
+TEST_F(Selection, CountIsWhatTheConversionChanges) {
+    const auto fill = [](TJGdata& jg) {
+        Fill(jg);
+        jg.A_Attr(kDimensionAttr);
+        jg.A_Text(0, 0, 0, 1, 0, u"1.2m");
+        jg.A_Text(0, 0, 0, 1, 0, u"X1");
+        jg.A_Attr(0);
+        jg.A_Dim(0, 0, 2500, 0, 0, 1, 1, 0, u"2.5m");
+    };
+    const engine::UnitOptions millimetres{StyleNamed(u"mm"), 0, 0, 0};
+    for (const engine::UnitOptions& unit : {kMetres, millimetres}) {
+        for (int texts = -1; texts <= 2; ++texts) {
+            for (int dims = -1; dims <= 1; ++dims) {
+                SCOPED_TRACE(testing::Message() << "texts " << texts << " dims " << dims);
+                const ConversionChoices choices{texts, dims, unit};
+                TJGdata counted;
+                fill(counted);
+                const ChangeCount count = CountChanges(counted, choices);
+                TJGdata converted;
+                fill(converted);
+                ChangeCount changed;
+                for (const StringChange& c : ConvertStrings(converted, choices))
+                    ++(c.dimension ? changed.dims : changed.texts);
+                EXPECT_EQ(count, changed);
+                TJGdata read;
+                fill(read);
+                EXPECT_EQ(CommandsOf(counted), CommandsOf(read));
+            }
+        }
+    }
+    TJGdata jg;
+    fill(jg);
+    EXPECT_EQ(CountChanges(jg, {2, 1, kMetres}), (ChangeCount{1, 7}));
+    EXPECT_EQ(CountChanges(jg, {1, 1, millimetres}), (ChangeCount{2, 4}));
+    EXPECT_EQ(CountChanges(jg, {0, -1, kMetres}), ChangeCount{});
 }
 
 // Texts that are not lengths, in every mode that would otherwise take them:
@@ -275,20 +330,72 @@ TEST(DimensionValues, CountByTheirKind) {
                             u"1.82m"}));
 }
 
-// Nothing to change, nothing queued: the caller leaves the file to the host.
-TEST(ConvertSelection, NothingChangedQueuesNothing) {
+// Every run leaves the whole file to write in the queue: the command list
+// closed by the note of what changed, or a note alone without "hd".
+TEST_F(Selection, EveryRunEndsWithItsNote) {
+    const RunResult converted = ConvertSelection(jg_, {2, 1, kMetres});
+    EXPECT_EQ(converted.end, RunEnd::Converted);
+    EXPECT_EQ(converted.count, (ChangeCount{1, 7}));
+    const Lines q = Queue();
+    ASSERT_GE(q.size(), 2u);
+    EXPECT_EQ(q.front(), u"hd");
+    EXPECT_EQ(q.back(), u"h#kw62：寸法図形 1 個、文字 7 個を m（2桁・四捨五入）で書き換えました");
+    EXPECT_EQ(std::count_if(q.begin(), q.end(), [](const auto& l) { return l.starts_with(u"h#"); }),
+              1);
+
+    TJGdata stopped;
+    stopped.A_Text(0, 0, 0, 1, 0, u"1200");
+    stopped.S_Init();
+    const RunResult run = ConvertSelection(stopped, {2, 1, kMetres}, [] { return true; });
+    EXPECT_EQ(run.end, RunEnd::Stopped);
+    EXPECT_EQ(Queued(stopped), Lines{u"h#kw62：変換を中止しました（図面はそのままです）"});
+
+    TJGdata unreadable;
+    QueueUnreadableSelection(unreadable);
+    EXPECT_EQ(Queued(unreadable),
+              Lines{u"hekw62：JWC_TEMP.TXT を読み込めませんでした（図面はそのままです）"});
+}
+
+TEST(ConvertSelection, NothingChangedQueuesTheNoteAlone) {
+    const Lines note{u"h#kw62：書き換える値はありませんでした（図面はそのままです）"};
     TJGdata empty;
     empty.S_Init();
-    EXPECT_FALSE(ConvertSelection(empty, {2, 1, kMetres}));
-    EXPECT_EQ(Queued(empty), Lines{});
+    EXPECT_EQ(ConvertSelection(empty, {2, 1, kMetres}).end, RunEnd::NothingChanged);
+    EXPECT_EQ(Queued(empty), note);
 
     TJGdata same;
     same.A_Text(0, 0, 0, 1, 0, u"1.2m");  // already what the choices write
     same.A_Text(7, 0, 0, 1, 0, u"1200");  // the true north holds no length
     same.A_Dim(0, 0, 2500, 0, 0, 1, 1, 0, u"45°");
     same.S_Init();
-    EXPECT_FALSE(ConvertSelection(same, {2, 1, kMetres}));
-    EXPECT_EQ(Queued(same), Lines{});
+    const RunResult run = ConvertSelection(same, {2, 1, kMetres});
+    EXPECT_EQ(run.end, RunEnd::NothingChanged);
+    EXPECT_EQ(run.count, ChangeCount{});
+    EXPECT_EQ(Queued(same), note);
+}
+
+// The note names the style as its list item without the leading blank, the
+// decimals and the rounding as their lists do, and both counts.
+TEST(ConvertedNote, NamesTheCountsAndTheChoices) {
+    const struct {
+        ChangeCount count;
+        engine::UnitOptions unit;
+        std::u16string note;
+    } cases[] = {
+        {{38, 9},
+         {StyleNamed(u"m"), 2, 2, 0},
+         u"kw62：寸法図形 38 個、文字 9 個を m（2桁・四捨五入）で書き換えました"},
+        {{0, 1},
+         {StyleNamed(u"尺寸分厘毛"), 1, 1, 1},
+         u"kw62：寸法図形 0 個、文字 1 個を 尺寸分厘毛（1桁・切り上げ）で書き換えました"},
+        {{12, 0},
+         {StyleNamed(u"′-″1/16"), 0, 0, 0},
+         u"kw62：寸法図形 12 個、文字 0 個を ′-″1/16（0桁・切り捨て）で書き換えました"},
+        {{1, 1},
+         {StyleNamed(u"μm"), 9, 2, 0},
+         u"kw62：寸法図形 1 個、文字 1 個を μm（9桁・四捨五入）で書き換えました"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ConvertedNote(c.count, c.unit), c.note) << U8(c.note);
 }
 
 }  // namespace

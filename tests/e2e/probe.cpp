@@ -5,6 +5,7 @@
 //                             hash of the pixels the screen shows in its cell
 //   kw62-probe version EXE OUT  the version resource of EXE: the fixed file
 //                             version and every string of its first language
+//   kw62-probe maximise OUT   maximises the dialog, as its maximise box does
 // Lines are UTF-8: kind, place in the window's client area, state, focus
 // ("*" on the control that has it), text, separated by tabs. The exit status
 // is 1 when there is no such window (or EXE has no version resource).
@@ -38,12 +39,15 @@ std::wstring ClassOf(HWND h) {
     return buf;
 }
 
-// A button's check state, a list's selection, or "-".
+// A button's check state, a list's selection, "readonly" for an edit the
+// user cannot type into, or "-".
 std::string State(HWND h, const std::wstring& cls) {
     if (lstrcmpiW(cls.c_str(), L"Button") == 0)
         return std::to_string(SendMessageW(h, BM_GETCHECK, 0, 0));
     if (lstrcmpiW(cls.c_str(), L"ComboBox") == 0)
         return std::to_string(SendMessageW(h, CB_GETCURSEL, 0, 0));
+    if (lstrcmpiW(cls.c_str(), L"Edit") == 0 && (GetWindowLongW(h, GWL_STYLE) & ES_READONLY) != 0)
+        return "readonly";
     return "-";
 }
 
@@ -180,7 +184,8 @@ int main(int argc, char** argv) {
         return Version(Wide(argv[2]), out) && Save(argv[3], out) ? 0 : 1;
     }
     if (argc != 3) {
-        std::fprintf(stderr, "usage: kw62-probe controls|message|glyphs OUT | version EXE OUT\n");
+        std::fprintf(stderr,
+                     "usage: kw62-probe controls|message|glyphs|maximise OUT | version EXE OUT\n");
         return 2;
     }
     const std::string what = argv[1];
@@ -200,6 +205,10 @@ int main(int argc, char** argv) {
         walk.out = head + Utf8(Text(form)) + "\n";
         EnumChildWindows(form, AddControl, reinterpret_cast<LPARAM>(&walk));
         return Save(argv[2], walk.out) ? 0 : 1;
+    }
+    if (what == "maximise") {
+        ShowWindow(form, SW_MAXIMIZE);
+        return IsZoomed(form) && Save(argv[2], "maximised\n") ? 0 : 1;
     }
     if (what == "glyphs") {
         Walk walk{form, nullptr, {}};

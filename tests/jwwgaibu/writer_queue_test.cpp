@@ -210,7 +210,8 @@ TEST(S_Comment, QueuesAlways) {
     TestWriter jg;
     jg.S_Comment(u"abc");
     jg.S_Comment(u"");
-    EXPECT_EQ(jg.Queue(), (Lines{u"h#abc", u"h#"}));
+    jg.S_Error(u"kw62：読めません");
+    EXPECT_EQ(jg.Queue(), (Lines{u"h#abc", u"h#", u"hekw62：読めません"}));
 }
 
 TEST_F(ExchangeFileTest, EmptyQueueWritesHq) {

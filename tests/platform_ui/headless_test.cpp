@@ -126,6 +126,50 @@ TEST_F(Headless, ExeNameIsTheTestExecutableUntilSet) {
     EXPECT_EQ(ui::Application::Instance().ExeName(), u"C:\\tools\\kw62.exe");
 }
 
+// The user's choices fire onChange; the program's settings do not.
+TEST_F(Headless, ChoicesByTheUserFireOnChange) {
+    struct ChoiceForm : ui::Form {
+        ui::RadioGroup group{this, u"g", {u"a", u"b"}};
+        ui::ComboBox list{this, {u"x", u"y", u"z"}};
+        ui::CheckBox box{this, u"c"};
+    } form;
+    std::vector<std::string> changes;
+    form.group.onChange = [&] {
+        changes.push_back("group " + std::to_string(form.group.ItemIndex()));
+    };
+    form.list.onChange = [&] {
+        changes.push_back("list " + std::to_string(form.list.ItemIndex()));
+    };
+    form.box.onChange = [&] { changes.push_back(form.box.Checked() ? "box on" : "box off"); };
+    headless::Show(form);
+    form.group.SetItemIndex(0);
+    form.list.SetItemIndex(2);
+    form.box.SetChecked(true);
+    EXPECT_TRUE(changes.empty());
+    headless::Choose(form.group, 1);
+    headless::Choose(form.list, 0);
+    headless::Click(form.box);
+    EXPECT_EQ(changes, (std::vector<std::string>{"group 1", "list 0", "box off"}));
+}
+
+// Shown, a window keeps inside the work area; maximised, it reports the place
+// it had before.
+TEST_F(Headless, ShowKeepsTheWindowInsideAndMaximiseKeepsItsPlace) {
+    TestForm form;
+    form.clientWidth = 400;
+    form.clientHeight = 300;
+    headless::SetWorkArea({0, 40, 800, 560});
+    form.SetPosition(700, 10);
+    headless::Show(form);
+    EXPECT_EQ(form.Left(), 400);
+    EXPECT_EQ(form.Top(), 40);
+    headless::Maximise(form);
+    EXPECT_EQ(form.Left(), 400);
+    EXPECT_EQ(form.Top(), 40);
+    form.SetPosition(10, 50);
+    EXPECT_EQ(form.Left(), 10);
+}
+
 TEST_F(Headless, PositionAndStateSurviveAsSet) {
     TestForm form;
     form.SetPosition(-5000, 12345);

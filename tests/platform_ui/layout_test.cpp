@@ -98,6 +98,15 @@ TEST(KeepInside, MovesOnlyAsFarAsNeeded) {
               (ui::Bounds{1024, 5, 100, 100}));
 }
 
+// Maximised or minimised, a window stores its normal place.
+TEST(PlaceToStore, IsTheNormalPlaceUnlessShownNormally) {
+    const ui::Bounds shown{-4, -4, 1032, 776}, normal{120, 80, 483, 354};
+    EXPECT_EQ(ui::PlaceToStore(ui::WindowShow::Normal, normal, normal), normal);
+    EXPECT_EQ(ui::PlaceToStore(ui::WindowShow::Maximised, shown, normal), normal);
+    EXPECT_EQ(ui::PlaceToStore(ui::WindowShow::Minimised, {-32000, -32000, 160, 28}, normal),
+              normal);
+}
+
 TEST(AccessKey, IsTheCharacterAfterASingleAmpersand) {
     const struct {
         std::u16string caption;

@@ -44,17 +44,22 @@ class DialogFaults : public DialogTest {
     }
 };
 
+// The command list, and the note alone when nothing changes: whole or not at all.
 TEST_F(DialogFaults, CommandListThatCannotBeWrittenIsDeletedAndTheSettingsStored) {
-    for (WriteFault fault : kFaults) {
-        SCOPED_TRACE(static_cast<int>(fault));
-        CopyIn(E2eData("JWC_TEMP.TXT"), "JWC_TEMP.TXT");
-        CopyIn(E2eData("kw62.dat"), "kw62.dat");
-        TForm1& f = Show();
-        platform::testing::InjectWriteFault(fault);  // the first write: the command list
-        PressOk(f);
-        // The host must not take the selection it wrote for a command list.
-        EXPECT_EQ(Files(), std::vector<std::string>{"kw62.dat"});
-        EXPECT_EQ(Read("kw62.dat"), kStoredAfterOk);
+    const auto converting = ReadBytes(E2eData("JWC_TEMP.TXT"));
+    ASSERT_TRUE(converting.has_value());
+    for (const std::string& selection : {*converting, std::string("hq\r\nch 0 0 1 0 \"X1\r\n")}) {
+        for (WriteFault fault : kFaults) {
+            SCOPED_TRACE(static_cast<int>(fault));
+            Write("JWC_TEMP.TXT", selection);
+            CopyIn(E2eData("kw62.dat"), "kw62.dat");
+            TForm1& f = Show();
+            platform::testing::InjectWriteFault(fault);  // the first write: the command list
+            PressOk(f);
+            // The host must not take the selection it wrote for a command list.
+            EXPECT_EQ(Files(), std::vector<std::string>{"kw62.dat"});
+            EXPECT_EQ(Read("kw62.dat"), kStoredAfterOk);
+        }
     }
 }
 
@@ -80,9 +85,10 @@ TEST_F(DialogFaults, SettingsThatCannotBeWrittenAreDeletedAndTheNextRunStartsFro
 }
 
 // A selection that is there but cannot be read must not be answered with "hd",
-// which would erase it from the drawing: OK writes nothing, the host finds the
-// file as it wrote it, and the settings are stored as after any OK.
-TEST_F(DialogFaults, SelectionThatCannotBeReadIsLeftAsTheHostWroteIt) {
+// which would erase it from the drawing: the status line says so, OK answers
+// with the error line alone, which the host shows before it ignores the
+// file, and the settings are stored as after any OK.
+TEST_F(DialogFaults, SelectionThatCannotBeReadIsAnsweredWithAnError) {
     const auto selection = ReadBytes(E2eData("JWC_TEMP.TXT"));
     ASSERT_TRUE(selection.has_value());
     const fs::path aside = dir_ / "held-by-another-program";
@@ -109,10 +115,11 @@ TEST_F(DialogFaults, SelectionThatCannotBeReadIsLeftAsTheHostWroteIt) {
         if (fs::exists(aside)) fs::rename(aside, File("JWC_TEMP.TXT"));
         ASSERT_NE(f.JG, nullptr);
         EXPECT_EQ(f.JG->EntN, 0);
+        EXPECT_EQ(f.LabelM.Caption(), u"JWC_TEMP.TXT を読み込めません");
         f.RadioGroup1.SetItemIndex(2);
         f.RadioGroup2.SetItemIndex(1);
         PressOk(f);
-        EXPECT_EQ(Read("JWC_TEMP.TXT"), selection);
+        EXPECT_EQ(Read("JWC_TEMP.TXT"), OneLineFile(u"he" + std::u16string(kUnreadableError)));
         EXPECT_EQ(Files(), (std::vector<std::string>{"JWC_TEMP.TXT", "kw62.dat"}));
     }
 }

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "conversion/conversion.h"
 #include "engine/ValueEngine.h"
 #include "jwwgaibu/JwwGaibu.h"
 #include "platform/ui.h"
@@ -21,6 +22,11 @@ extern std::u16string ExeDir;
 
 // The items of the unit list, one per output style, as the engine names them.
 std::vector<std::u16string> OutputStyleItems();
+// The items of a list given as a table.
+template <size_t N>
+std::vector<std::u16string> ItemsOf(const std::u16string_view (&items)[N]) {
+    return {std::begin(items), std::end(items)};
+}
 
 class TForm1 : public platform::ui::Form {
   public:
@@ -47,15 +53,15 @@ class TForm1 : public platform::ui::Form {
     platform::ui::Label Label8{&Panel1, u"変換単位："};
     platform::ui::ComboBox ComboBox1{&Panel1, OutputStyleItems()};
     platform::ui::Label Label6{&Panel1, u"丸め　小数点以下桁数"};
-    platform::ui::ComboBox ComboBox2{
-        &Panel1, {u"0桁", u"1桁", u"2桁", u"3桁", u"4桁", u"5桁", u"6桁", u"7桁", u"8桁", u"9桁"}};
+    platform::ui::ComboBox ComboBox2{&Panel1, ItemsOf(kDecimalsItems)};
     platform::ui::Label Label7{&Panel1, u"すぐ下の桁を"};
-    platform::ui::ComboBox ComboBox3{&Panel1, {u"切り捨て", u"切り上げ", u"四捨五入"}};
+    platform::ui::ComboBox ComboBox3{&Panel1, ItemsOf(kRoundingItems)};
     platform::ui::CheckBox CheckBox1{&Panel1, u"小数点以下ゼロ付き"};
     platform::ui::Label Label9{&Panel1, u"テスト："};
     platform::ui::Edit Edit1{&Panel1};
     platform::ui::Button Button3{&Panel1, u"変換"};
-    platform::ui::Edit Edit2{&Panel1};
+    // The result: read-only, its whole text also as a tooltip.
+    platform::ui::Edit Edit2{&Panel1, true};
     // Panel2 is the button bar.
     platform::ui::Panel Panel2{this};
     platform::ui::Button Button1{&Panel2, u"ＯＫ (&Y)"};
@@ -83,16 +89,29 @@ class TForm1 : public platform::ui::Form {
     void SaveDatFile();
 
   private:
+    using ChoiceSet = std::array<int, 7>;
+    // JWWset as the controls show it now: -1 for a group or a list without
+    // a choice.
+    ChoiceSet ShownSet();
+    static ConversionChoices ChoicesOf(const ChoiceSet& set);
     engine::UnitOptions UnitOptions() const;
-    // Steps shared by OK and the test button: the three lists into JWWset
-    // 3 to 5; false, with a beep and the focus on it, at the first list that
-    // has no selection.
-    bool TakeListChoices();
+    // Steps shared by OK and the test button: the three lists of shown into
+    // JWWset 3 to 5; false, with a beep and the focus on it, at the first
+    // list that has no selection.
+    bool TakeListChoices(const ChoiceSet& shown);
+    // The status line while the window waits: what OK would do with the
+    // choices shown, said again whenever the user changes one.
+    void ShowCount();
+    std::u16string CountLine();
     // The selection: loaded when the window is shown, converted and written
     // back after OK, released on every close.
     void LoadSelection();
     void ConvertAndWriteSelection();
     void ReleaseSelection();
+    // What LoadSelection found: no file (OK then writes nothing), a file that
+    // could not be read (OK answers with an error line), or the selection.
+    enum class SelectionFile { Missing, Unreadable, Read };
+    SelectionFile selectionFile_ = SelectionFile::Missing;
 };
 
 // The one dialog of the process, while it exists.

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/ValueEngine.h"
@@ -57,10 +58,56 @@ std::vector<StringChange> ConvertStrings(TJGdata& JG, const ConversionChoices& c
 // file. False, with the queue empty, when stop stopped it.
 bool QueueCommandList(TJGdata& JG, const TJwwStopPoll& stop = {});
 
-// ConvertStrings, then, when any string changed, QueueCommandList. True when
-// there is a command list to write; false, with nothing queued, when no
-// string changed or stop stopped the run. The caller then leaves the
-// selection file as the host wrote it: the host finds its own "hq" and
-// changes nothing, while rewriting the file could only lose what the command
-// list cannot carry.
-bool ConvertSelection(TJGdata& JG, const ConversionChoices& choices, const TJwwStopPoll& stop = {});
+// The decimals and rounding lists as the dialog shows them, by their index;
+// the note after a conversion names the choices by these texts too.
+inline constexpr std::u16string_view kDecimalsItems[] = {u"0桁", u"1桁", u"2桁", u"3桁", u"4桁",
+                                                         u"5桁", u"6桁", u"7桁", u"8桁", u"9桁"};
+inline constexpr std::u16string_view kRoundingItems[] = {u"切り捨て", u"切り上げ", u"四捨五入"};
+
+// The strings a conversion changes, or would change, by the dialog's two groups.
+struct ChangeCount {
+    int dims = 0;   // dimension figures
+    int texts = 0;  // texts
+    bool Any() const { return dims > 0 || texts > 0; }
+    friend bool operator==(const ChangeCount&, const ChangeCount&) = default;
+};
+
+// What ConvertSelection would change with these choices: the same walk and
+// the same rule, on the model as it stands, which stays as it is.
+ChangeCount CountChanges(const TJGdata& JG, const ConversionChoices& choices);
+
+// ‹寸法図形 38 個、文字 9 個›: both counts, also when one is 0.
+std::u16string CountText(const ChangeCount& count);
+
+// How a run after OK ended, and what it changed.
+enum class RunEnd { Converted, NothingChanged, Stopped };
+struct RunResult {
+    RunEnd end = RunEnd::NothingChanged;
+    ChangeCount count;
+};
+
+// The host shows the last "h#" line of the file to the user as a note and
+// takes an "he" line for an error; these are kw62's, without their keywords.
+// The note that closes a command list: what changed, into which style.
+std::u16string ConvertedNote(const ChangeCount& count, const engine::UnitOptions& unit);
+// The notes alone in a file: nothing changed, the run was stopped; and the
+// error for a selection that could not be read.
+inline constexpr std::u16string_view kNothingChangedNote =
+    u"kw62：書き換える値はありませんでした（図面はそのままです）";
+inline constexpr std::u16string_view kStoppedNote =
+    u"kw62：変換を中止しました（図面はそのままです）";
+inline constexpr std::u16string_view kUnreadableError =
+    u"kw62：JWC_TEMP.TXT を読み込めませんでした（図面はそのままです）";
+
+// The run after OK: ConvertStrings, then, when any string changed, the command
+// list (QueueCommandList) closed by the note of what changed. When no string
+// changed, or stop stopped the run, the queue holds that note alone: without
+// "hd" the host erases nothing and draws nothing, since answering with the
+// selection again could only lose what the command list cannot carry. The
+// queue is then the whole file to write.
+RunResult ConvertSelection(TJGdata& JG, const ConversionChoices& choices,
+                           const TJwwStopPoll& stop = {});
+
+// The answer to a selection file that is there but could not be read: the
+// error line alone, so that the host touches nothing and says why.
+void QueueUnreadableSelection(TJGdata& JG);

@@ -55,7 +55,11 @@ class TJwwCommandWriter {
 
     // ---- command buffer and file writer -------------------------------------
     void SendMem(const std::u16string& s);
+    // "h#" and a note, which the host shows to the user (the last one of
+    // the file); "he" and an error, which the host shows before it ignores
+    // the rest of the file.
     void S_Comment(const std::u16string& s);
+    void S_Error(const std::u16string& s);
     bool SaveTempFile(const std::u16string& fn);
     // The bytes SaveTempFile writes: every queued line followed by CR LF ("hq"
     // for an empty queue), in UTF-8 with its mark when MojiCode, else the ANSI

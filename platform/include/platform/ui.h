@@ -60,6 +60,12 @@ class Control {
     bool Focused() const;
     // Draws the control now instead of when the message loop next gets to it.
     void Repaint();
+    // Fired when the user changes the control's choice (a radio button, a
+    // list item, the check mark); never when the program sets it.
+    std::function<void()> onChange;
+    // The text shown while the pointer rests on the control; empty for none.
+    void SetHint(std::u16string hint);
+    std::u16string Hint() const { return hint_; }
 
   protected:
     friend class Backend;
@@ -68,6 +74,7 @@ class Control {
     std::vector<Control*> children_;
     Bounds placed_;
     std::u16string text_;
+    std::u16string hint_;
     std::vector<std::u16string> items_;
     int itemIndex_ = -1;
     bool checked_ = false;
@@ -129,15 +136,20 @@ class CheckBox : public Control {
     void SetChecked(bool checked);
 };
 
-// A one-line edit.
+// A one-line edit. A read-only one shows a text that the user can select and
+// copy but not change, and the Tab key passes it by.
 class Edit : public Control {
   public:
-    explicit Edit(Control* parent);
+    explicit Edit(Control* parent, bool readOnly = false);
+    bool ReadOnly() const { return readOnly_; }
     std::u16string Text();
     void SetText(std::u16string text);
     // The button Enter presses while the edit has the focus, in place of the
     // default button; nullptr leaves Enter to the default button.
     Button* enterButton = nullptr;
+
+  private:
+    bool readOnly_;
 };
 
 // A top-level window with a sizeable frame. Its children are placed by Layout

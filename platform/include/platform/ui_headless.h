@@ -28,8 +28,21 @@ void Reset();
 // What Application::ExeName reports; the test executable's own path until set.
 void SetExeName(std::u16string path);
 
-// Fires onShow and focuses the first control in tab order, as showing does.
+// The work area of the one screen, {0, 0, 1024, 768} until set. A headless
+// window has no frame: it is as large as its client area.
+void SetWorkArea(const Bounds& area);
+
+// Fires onShow, keeps the window inside the work area and focuses the first
+// control in tab order, as showing does.
 void Show(Form& form);
+// The maximise box: the form fills the work area, its edges just outside it,
+// until SetPosition places it again.
+void Maximise(Form& form);
+// What the user does to a choice, and the onChange it fires: a radio button
+// or a list item picked, the check box clicked.
+void Choose(RadioGroup& group, int index);
+void Choose(ComboBox& list, int index);
+void Click(CheckBox& box);
 // Enter presses the focused button, the focused edit's own Enter button, or
 // else the default button.
 void PressEnter(Form& form);

@@ -21,9 +21,20 @@ void Layout(Control& parent, int clientWidth, int clientHeight);
 // the height below the caption evenly.
 Bounds RadioItemBounds(const Bounds& group, int count, int index, int textHeight);
 
-// The window moved just far enough to lie inside workArea (its top-left
-// corner wins when the window is larger than the area).
+// The window moved just far enough to lie wholly inside workArea (its
+// top-left corner wins when the window is larger than the area). Every
+// backend opens its window there, in the work area of the monitor nearest to
+// it, whenever any part of it would lie outside, as a dialog is placed.
 Bounds KeepInside(const Bounds& window, const Bounds& workArea);
+
+// How a top-level window is shown.
+enum class WindowShow { Normal, Minimised, Maximised };
+
+// The place to store for a window: where it stands when shown normally, else
+// its normal (restored) place. A maximised window stands just outside its
+// work area (-4, -4), a minimised one off the screen: stored, either would
+// open the next run out of place.
+Bounds PlaceToStore(WindowShow show, const Bounds& shown, const Bounds& normal);
 
 // The upper-case access key that "&" marks in a caption, or 0; "&&" is a
 // plain ampersand.
