@@ -34,7 +34,7 @@ std::vector<std::u16string> OutputStyleItems() {
 TForm1::TForm1() {
     SetCaption(kAppTitle);
     clientWidth = 475;
-    clientHeight = 327;
+    clientHeight = 351;
     color = kMoneyGreen;
     font = {u"Tahoma", 13};
     Panel1.color = kMoneyGreen;
@@ -63,16 +63,19 @@ TForm1::TForm1() {
     Place(Label6, 46, 201);
     Place(ComboBox2, 200, 195, 73, 24);
     Place(CheckBox1, 304, 201, 161, 17);
-    Place(Label9, 8, 239);
-    Place(Edit1, 64, 232, 137, 33);
-    Place(Button3, 208, 232, 65, 33);
-    Place(Edit2, 280, 232, 185, 33);
+    Place(CheckBox2, 200, 225, 97, 17);
+    Place(CheckBox3, 304, 225, 161, 17);
+    Place(Label9, 8, 263);
+    Place(Edit1, 64, 256, 137, 33);
+    Place(Button3, 208, 256, 65, 33);
+    Place(Edit2, 280, 256, 185, 33);
 
     onShow = [this] { FormShow(); };
     onClose = [this] { FormClose(); };
     Button1.onClick = [this] { Button1Click(); };
     Button2.onClick = [this] { Button2Click(); };
     Button3.onClick = [this] { Button3Click(); };
+    ComboBox1.onChange = [this] { EnableNoUnit(); };
 }
 
 TForm1::~TForm1() = default;
@@ -91,6 +94,20 @@ void TForm1::FormShow() {
     ComboBox2.SetItemIndex(JWWset[4]);
     ComboBox3.SetItemIndex(JWWset[5]);
     CheckBox1.SetChecked(JWWset[6] != 0);
+    CheckBox2.SetChecked(JWWset[7] != 0);
+    CheckBox3.SetChecked(JWWset[8] != 0);
+    EnableNoUnit();
+}
+
+void TForm1::EnableNoUnit() {
+    const int style = ComboBox1.ItemIndex();
+    CheckBox3.SetEnabled(style < 0 || engine::IsSingleUnitStyle(style));
+}
+
+void TForm1::TakeCheckBoxes() {
+    JWWset[6] = CheckBox1.Checked() ? 1 : 0;
+    JWWset[7] = CheckBox2.Checked() ? 1 : 0;
+    JWWset[8] = CheckBox3.Checked() ? 1 : 0;
 }
 
 bool TForm1::TakeListChoices() {
@@ -114,7 +131,7 @@ void TForm1::Button1Click() {
         return;
     }
     if (!TakeListChoices()) return;
-    JWWset[6] = CheckBox1.Checked() ? 1 : 0;
+    TakeCheckBoxes();
     OKflag = true;
     Close();
 }
@@ -127,9 +144,8 @@ void TForm1::Button2Click() {
 // Converts the test field with the current choices; the drawing is not touched.
 void TForm1::Button3Click() {
     if (!TakeListChoices()) return;
-    JWWset[6] = CheckBox1.Checked() ? 1 : 0;
-    auto shown = PreviewString(Edit1.Text(), UnitOptions());
-    Edit2.SetText(shown ? std::move(*shown) : u"(桁数オーバー)");
+    TakeCheckBoxes();
+    Edit2.SetText(PreviewString(Edit1.Text(), UnitOptions()));
 }
 
 void TForm1::FormClose() {
@@ -141,5 +157,5 @@ void TForm1::FormClose() {
 }
 
 engine::UnitOptions TForm1::UnitOptions() const {
-    return {JWWset[3], JWWset[4], JWWset[5], JWWset[6]};
+    return {JWWset[3], JWWset[4], JWWset[5], JWWset[6], JWWset[7], JWWset[8]};
 }

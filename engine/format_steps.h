@@ -22,6 +22,8 @@ struct Format {
     int decimals;
     int rounding;
     int keepZeros;
+    bool grouping;  // whole parts of more than three digits grouped by ","
+    bool noUnit;    // a single-unit style leaves out its unit
     double scale;
 };
 
@@ -68,11 +70,11 @@ inline double ToUnit(double a, double m) {
 
 // Int(v × multiplier × 10^power + addend) for v >= 0, the addend of the
 // rounding mode (0 truncate, 1 round up, 2 half up): the whole steps of the
-// rounded value. 切り上げ and 四捨五入 judge the digits below the kept ones as
-// v reads (15 significant, as FixedStr writes it) rather than the double that
-// holds it: 1.365 is held as 1.36499... and 4.1 as 4.0999..., and a
-// draughtsperson who reads them expects 1.37 and, rounded up, 5. Where the
-// count would reach 10^15 the double decides.
+// rounded value. Every mode judges the digits below the kept ones as v reads
+// (15 significant, as FixedStr writes it) rather than the double that holds
+// it: 1.365 is held as 1.36499... and 4.1 as 4.0999..., and a draughtsperson
+// who reads them expects 1.37, rounded up 5, and truncated to one decimal
+// 4.1. Where the count would reach 10^15 the double decides.
 long double RoundingCount(double v, uint64_t multiplier, int power, int rounding);
 
 // The rounding step's whole steps of 1/q, Int(v × q + addend), and the rounded value itself.
@@ -94,15 +96,29 @@ inline void AppendShort(std::u16string& out, std::u16string_view text) {
     for (const char16_t c : text) out.push_back(c);
 }
 
+// Groups by "," the whole part of the number that begins at out[from]. Only
+// the whole part: its digits end at the point or the unit, and a fraction's
+// numerator and denominator are never passed here.
+inline void GroupWholePart(std::u16string& out, size_t from) {
+    size_t end = from;
+    while (end < out.size() && out[end] >= u'0' && out[end] <= u'9') ++end;
+    while (end - from > 3) {
+        end -= 3;
+        out.insert(end, 1, u',');
+    }
+}
+
 // FloatStr of a whole count of units (0 or more), appended to out: below
 // 10^15 just its digits, beyond that FloatStr's exponent form (which the
 // frame then refuses).
-inline void AppendCount(std::u16string& out, double count) {
+inline void AppendCount(std::u16string& out, double count, const Format& format) {
     char buf[kFloatStrMax];
     const char* const end =
         count < 1e15 ? std::to_chars(buf, buf + sizeof buf, static_cast<long long>(count)).ptr
                      : WriteFloatStr(buf, count);
+    const size_t at = out.size();
     AppendNarrow(out, buf, end);
+    if (format.grouping) GroupWholePart(out, at);
 }
 
 // Whether a text shows a value other than zero: a digit 1 to 9 before any
@@ -114,9 +130,11 @@ inline bool ShowsNonZero(std::u16string_view text) {
     return false;
 }
 
-// FixedStr as the styles call it: 15 significant digits at most.
-inline std::u16string Fixed(double v, const Format& format) {
-    return FixedStr(15, format.decimals, format.keepZeros, v);
+// FixedStr as the styles call it, 15 significant digits at most, appended to out.
+inline void AppendFixed(std::u16string& out, double v, const Format& format) {
+    const size_t at = out.size();
+    out += FixedStr(15, format.decimals, format.keepZeros, v);
+    if (format.grouping) GroupWholePart(out, at);
 }
 
 // The body of each family, appended to out from v, the length in the style's

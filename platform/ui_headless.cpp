@@ -117,6 +117,11 @@ bool PressAlt(Form& form, char16_t key) {
     return false;
 }
 
+void ChooseItem(ComboBox& list, int index) {
+    list.SetItemIndex(index);
+    if (list.onChange) list.onChange();
+}
+
 void ClickCloseBox(Form& form) {
     form.Close();
 }

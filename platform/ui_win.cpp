@@ -77,6 +77,11 @@ LRESULT OnCommand(Form& form, int id, int code, HWND from) {
             MarkDefaultButton(form, RoleButton(form, &Button::isDefault));
         return 0;
     }
+    if (sender != nullptr && sender->GetKind() == Kind::ComboBox) {
+        auto* list = static_cast<ComboBox*>(sender);
+        if (code == CBN_SELCHANGE && list->onChange) list->onChange();
+        return 0;
+    }
     if (code == BN_SETFOCUS) {
         MarkDefaultButton(form, CommandButton(form, id, from));
     } else if (code == BN_KILLFOCUS) {
@@ -300,6 +305,7 @@ void Backend::Pull(Control& c) {
 void Backend::Push(Control& c) {
     HWND h = HandleOf(c);
     if (h == nullptr) return;
+    EnableWindow(h, c.enabled_ ? TRUE : FALSE);
     switch (c.GetKind()) {
         case Kind::RadioGroup: {
             SetWindowTextW(h, W(c.text_));

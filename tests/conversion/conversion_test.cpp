@@ -227,8 +227,8 @@ TEST(OnlyLengths, AreRewrittenWithWhatStandsAroundThem) {
 }
 
 // The test field and kw62-cli value show the same: a string that is no length
-// as it is, a length (0 too) with what stands around it, and nothing for a
-// length that cannot be written.
+// as it is, a length (0 too) with what stands around it, and why a length
+// has no text.
 TEST(OnlyLengths, PreviewShowsTheSame) {
     EXPECT_EQ(PreviewString(u"L=500", kMetres), u"L=0.5m");
     EXPECT_EQ(PreviewString(u"X1", kMetres), u"X1");
@@ -237,7 +237,9 @@ TEST(OnlyLengths, PreviewShowsTheSame) {
     EXPECT_EQ(PreviewString(u"", kMetres), u"");
     EXPECT_EQ(PreviewString(u"R0", kMetres), u"R0m");
     EXPECT_EQ(PreviewString(u"R1000000000000000000000", {StyleNamed(u"pm"), 0, 2, 0}),
-              std::nullopt);
+              u"(桁数オーバー)");
+    EXPECT_EQ(PreviewString(u"R1", kMetres), u"(桁数不足)");
+    EXPECT_EQ(PreviewString(u"1", {StyleNamed(u"尺寸"), 0, 2, 0}), u"(桁数不足)");
 }
 
 // What kw62 writes, in every style, reads back as a length: the test field
@@ -249,7 +251,7 @@ TEST(OnlyLengths, EveryStylesResultReadsBack) {
             for (int decimals : {0, 2}) {
                 const std::u16string text = engine::MakeUnitText(mm, {style, decimals, 2, 0});
                 if (text.empty()) continue;
-                EXPECT_NE(PreviewString(text, millimetres).value_or(text), text)
+                EXPECT_NE(PreviewString(text, millimetres), text)
                     << "style " << style << ": " << U8(text);
             }
         }

@@ -52,6 +52,8 @@ class TForm1 : public platform::ui::Form {
     platform::ui::Label Label7{&Panel1, u"すぐ下の桁を"};
     platform::ui::ComboBox ComboBox3{&Panel1, {u"切り捨て", u"切り上げ", u"四捨五入"}};
     platform::ui::CheckBox CheckBox1{&Panel1, u"小数点以下ゼロ付き"};
+    platform::ui::CheckBox CheckBox2{&Panel1, u"3桁区切り(&K)"};
+    platform::ui::CheckBox CheckBox3{&Panel1, u"単位を付けない(&U)"};
     platform::ui::Label Label9{&Panel1, u"テスト："};
     platform::ui::Edit Edit1{&Panel1};
     platform::ui::Button Button3{&Panel1, u"変換"};
@@ -67,8 +69,9 @@ class TForm1 : public platform::ui::Form {
     bool OKflag = false;
     // The choices, numbered as in the dialog (element 0 is unused): 1 which
     // texts, 2 dimension figures, 3 output style, 4 decimals, 5 rounding,
-    // 6 trailing zeros. -1 in 1 to 5 stands for no choice made.
-    std::array<int, 7> JWWset{};
+    // 6 trailing zeros, 7 digit grouping, 8 no unit. -1 in 1 to 5 stands for
+    // no choice made.
+    std::array<int, 9> JWWset{};
     // The drawing model of the run, from showing the window to closing it.
     std::unique_ptr<TJGdata> JG;
 
@@ -88,6 +91,11 @@ class TForm1 : public platform::ui::Form {
     // 3 to 5; false, with a beep and the focus on it, at the first list that
     // has no selection.
     bool TakeListChoices();
+    // The three check boxes into JWWset 6 to 8.
+    void TakeCheckBoxes();
+    // 「単位を付けない」 means something only to a style that writes one unit;
+    // for any other it is greyed and keeps its mark.
+    void EnableNoUnit();
     // The selection: loaded when the window is shown, converted and written
     // back after OK, released on every close.
     void LoadSelection();

@@ -38,6 +38,8 @@ void PressEscape(Form& form);
 // Alt plus a key: presses the button whose caption marks that key, or moves
 // the focus to the other control that marks it. False when none does.
 bool PressAlt(Form& form, char16_t key);
+// The user choosing item index of a list: selects it and fires onChange.
+void ChooseItem(ComboBox& list, int index);
 // The close box in the window's frame.
 void ClickCloseBox(Form& form);
 
