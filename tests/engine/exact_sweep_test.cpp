@@ -153,7 +153,9 @@ std::u16string Expected(const ExactStyle& style, int64_t mm, int decimals, int r
         text += Decimal(count, 0, false) + unit.text;
     }
     if (steps != 0) {
-        text += (text.empty() ? u"" : u" ") + Decimal(steps, decimals, keepZeros) + style.lastText;
+        if (!text.empty()) text += u' ';
+        text += Decimal(steps, decimals, keepZeros);
+        text += style.lastText;
     }
     return text;
 }
