@@ -76,6 +76,10 @@ inline double ToUnit(double a, double m) {
 // who reads them expects 1.37, rounded up 5, and truncated to one decimal
 // 4.1. Where the count would reach 10^15 the double decides.
 long double RoundingCount(double v, uint64_t multiplier, int power, int rounding);
+// RoundingCount where v × multiplier × 10^power lies within 10^-14 of a step
+// (count the whole steps as the double has them; justAbove: above the step).
+long double CountNearStep(double v, uint64_t multiplier, int power, int rounding, long double count,
+                          bool justAbove);
 
 // The rounding step's whole steps of 1/q, Int(v × q + addend), and the rounded value itself.
 inline long double RoundedSteps(double v, const Format& format) {
@@ -98,15 +102,9 @@ inline void AppendShort(std::u16string& out, std::u16string_view text) {
 
 // Groups by "," the whole part of the number that begins at out[from]. Only
 // the whole part: its digits end at the point or the unit, and a fraction's
-// numerator and denominator are never passed here.
-inline void GroupWholePart(std::u16string& out, size_t from) {
-    size_t end = from;
-    while (end < out.size() && out[end] >= u'0' && out[end] <= u'9') ++end;
-    while (end - from > 3) {
-        end -= 3;
-        out.insert(end, 1, u',');
-    }
-}
+// numerator and denominator are never passed here. Out of line: most results
+// are not grouped, and the writers that call it stay small enough to inline.
+void GroupWholePart(std::u16string& out, size_t from);
 
 // FloatStr of a whole count of units (0 or more), appended to out: below
 // 10^15 just its digits, beyond that FloatStr's exponent form (which the
@@ -121,10 +119,11 @@ inline void AppendCount(std::u16string& out, double count, const Format& format)
     if (format.grouping) GroupWholePart(out, at);
 }
 
-// Whether a text shows a value other than zero: a digit 1 to 9 before any
-// exponent. ("INF" and "NAN" show none; no unit's text holds a digit.)
+// Whether a text in which no number is in exponent form shows a value other
+// than zero: a digit 1 to 9. (No unit's text holds a digit.) Most texts show
+// one in their first character or two.
 inline bool ShowsNonZero(std::u16string_view text) {
-    for (char16_t c : text.substr(0, text.find(u'E'))) {
+    for (const char16_t c : text) {
         if (c >= u'1' && c <= u'9') return true;
     }
     return false;
@@ -134,7 +133,8 @@ inline bool ShowsNonZero(std::u16string_view text) {
 inline void AppendFixed(std::u16string& out, double v, const Format& format) {
     const size_t at = out.size();
     out += FixedStr(15, format.decimals, format.keepZeros, v);
-    if (format.grouping) GroupWholePart(out, at);
+    if (format.grouping) [[unlikely]]
+        GroupWholePart(out, at);
 }
 
 // The body of each family, appended to out from v, the length in the style's

@@ -27,11 +27,14 @@ bool InRange(int value, int count) {
 
 }  // namespace
 
-UnitText WriteUnitText(double mm, const UnitOptions& options) {
+namespace {
+
+// The text of a length in text, empty unless it fits, and whether it does.
+LengthFit Write(double mm, const UnitOptions& options, std::u16string& text) {
     if (!InRange(options.style, kOutputStyleCount) ||
         !InRange(options.decimals, static_cast<int>(kScales.size())) ||
         !InRange(options.rounding, kRoundingModeCount) || !std::isfinite(mm)) {
-        return {{}, LengthFit::TooLong};
+        return LengthFit::TooLong;
     }
     const OutputStyle& style = kOutputStyles[static_cast<size_t>(options.style)];
     const Format format{options.decimals, options.rounding, options.keepZeros,
@@ -40,28 +43,38 @@ UnitText WriteUnitText(double mm, const UnitOptions& options) {
 
     const bool negative = mm < 0;  // negative zero is not
     const double v = ToUnit(negative ? -mm : mm, style.multiplier);
-    if (!std::isfinite(v)) return {{}, LengthFit::TooLong};  // beyond the double range in this unit
+    if (!std::isfinite(v)) return LengthFit::TooLong;  // beyond the double range in this unit
 
-    UnitText result;
-    std::u16string& text = result.text;
     text.reserve(32);  // one allocation holds nearly every text
     if (negative) text.push_back(u'-');
     kBodyWriters[static_cast<size_t>(style.family)](style, v, format, text);
-    const std::u16string_view body = std::u16string_view(text).substr(negative ? 1 : 0);
     // A number of 16 or more whole digits comes out in exponent form and
     // cannot be written. A length that reads as none would destroy the value
     // it stood for; only a length of 0 is written as 0. Both leave the
-    // caller's text as it was.
+    // caller's text as it was. (No unit's text holds a digit or an "E".)
+    const std::u16string_view body = std::u16string_view(text).substr(negative ? 1 : 0);
+    LengthFit fit = LengthFit::Written;
     if (body.find(u'E') != std::u16string_view::npos) {
-        result = {{}, LengthFit::TooLong};
+        fit = LengthFit::TooLong;
     } else if (!ShowsNonZero(body) && (mm != 0 || body.empty())) {
-        result = {{}, LengthFit::RoundsToNothing};
+        fit = LengthFit::RoundsToNothing;
     }
+    if (fit != LengthFit::Written) text.clear();
+    return fit;
+}
+
+}  // namespace
+
+UnitText WriteUnitText(double mm, const UnitOptions& options) {
+    UnitText result;
+    result.fit = Write(mm, options, result.text);
     return result;
 }
 
 std::u16string MakeUnitText(double mm, const UnitOptions& options) {
-    return WriteUnitText(mm, options).text;
+    std::u16string text;
+    Write(mm, options, text);
+    return text;
 }
 
 }  // namespace engine

@@ -62,6 +62,26 @@ std::optional<uint64_t> CountOnDigits(double v, uint64_t multiplier, int power, 
 
 }  // namespace
 
+// Below this a step and the point where a mode rounds up to it (n - 0.5,
+// n - 0.9) have at most 14 significant digits, so they lie on the grid of the
+// 15 digits a value reads as.
+constexpr long double kFewDigitsLimit = 1e13L;
+
+// Decided on the digits. Just above a step of few digits, those digits lie on
+// it or above it too (rounding to 15 digits keeps a value that is on the
+// grid), so the count stands; this spares every exact value (1820 at mm,
+// truncated) the digits. A function of its own, outside the namespace above,
+// so that RoundingCount stays small enough for its callers to take in.
+long double CountNearStep(double v, uint64_t multiplier, int power, int rounding, long double count,
+                          bool justAbove) {
+    const Addend& addend = kAddends[static_cast<size_t>(rounding)];
+    if (justAbove && count < kFewDigitsLimit) return count;
+    const std::optional<uint64_t> onDigits = CountOnDigits(v, multiplier, power, addend.tenths);
+    if (onDigits) return static_cast<long double>(*onDigits);
+    const long double scale = static_cast<long double>(multiplier) * Pow10(power);
+    return Trunc(v * scale + addend.beyondDigits);
+}
+
 long double RoundingCount(double v, uint64_t multiplier, int power, int rounding) {
     const long double scale = static_cast<long double>(multiplier) * Pow10(power);
     const Addend& addend = kAddends[static_cast<size_t>(rounding)];
@@ -70,10 +90,9 @@ long double RoundingCount(double v, uint64_t multiplier, int power, int rounding
     // v and its 15 digits differ by less than 10^-14 of v, so the digits can
     // only decide otherwise where v × scale lies that close to a step.
     const long double margin = shifted * 1e-14L;
-    if (shifted - count > margin && shifted - count < 1 - margin) return count;
-    const std::optional<uint64_t> onDigits = CountOnDigits(v, multiplier, power, addend.tenths);
-    if (onDigits) return static_cast<long double>(*onDigits);
-    return Trunc(v * scale + addend.beyondDigits);
+    const long double rest = shifted - count;
+    if (rest > margin && rest < 1 - margin) return count;
+    return CountNearStep(v, multiplier, power, rounding, count, rest <= margin);
 }
 
 double RoundStep(double v, const Format& format) {
