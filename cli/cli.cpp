@@ -83,8 +83,8 @@ CLI::App* AddValueCommand(CLI::App& app, ValueArguments& a) {
     CLI::App* value = app.add_subcommand(
         "value",
         "Convert each TEXT, or each line of standard input when there is none, as the dialog's "
-        "test button does: one answer per line, \"(桁数オーバー)\" when it cannot be written, \"(桁数不足)\" when "
-        "it would read as none");
+        "test button does: one answer per line, \"(桁数オーバー)\" when it cannot be written, "
+        "\"(桁数不足)\" when it would read as none");
     AddUnitOptions(value, a.unit);
     value->add_option("TEXT", a.texts,
                       "texts to convert (UTF-8); put -- before one that begins with -");

@@ -76,8 +76,10 @@ inline double ToUnit(double a, double m) {
 // who reads them expects 1.37, rounded up 5, and truncated to one decimal
 // 4.1. Where the count would reach 10^15 the double decides.
 long double RoundingCount(double v, uint64_t multiplier, int power, int rounding);
-// RoundingCount where v × multiplier × 10^power lies within 10^-14 of a step
-// (count the whole steps as the double has them; justAbove: above the step).
+// RoundingCount's answer where v × multiplier × 10^power (plus the mode's
+// addend) lies within 10^-14 of a step: count is the whole steps the double
+// makes of it, justAbove whether it lies just above the step or just below
+// the next.
 long double CountNearStep(double v, uint64_t multiplier, int power, int rounding, long double count,
                           bool justAbove);
 
@@ -116,7 +118,8 @@ inline void AppendCount(std::u16string& out, double count, const Format& format)
                      : WriteFloatStr(buf, count);
     const size_t at = out.size();
     AppendNarrow(out, buf, end);
-    if (format.grouping) GroupWholePart(out, at);
+    if (format.grouping) [[unlikely]]
+        GroupWholePart(out, at);
 }
 
 // Whether a text in which no number is in exponent form shows a value other

@@ -1,4 +1,4 @@
-// WriteUnitText: the frame every style shares (options, sign, what cannot be written) around a body.
+// WriteUnitText: the frame of every style (options, sign, what cannot be written) around a body.
 #include <array>
 #include <cmath>
 
@@ -37,9 +37,9 @@ LengthFit Write(double mm, const UnitOptions& options, std::u16string& text) {
         return LengthFit::TooLong;
     }
     const OutputStyle& style = kOutputStyles[static_cast<size_t>(options.style)];
-    const Format format{options.decimals, options.rounding, options.keepZeros,
-                        options.grouping != 0, options.noUnit != 0,
-                        kScales[static_cast<size_t>(options.decimals)]};
+    const Format format{options.decimals,    options.rounding,
+                        options.keepZeros,   options.grouping != 0,
+                        options.noUnit != 0, kScales[static_cast<size_t>(options.decimals)]};
 
     const bool negative = mm < 0;  // negative zero is not
     const double v = ToUnit(negative ? -mm : mm, style.multiplier);

@@ -57,10 +57,10 @@ TEST_F(DialogLayout, WindowAndControlsSitWhereDesigned) {
 
 TEST_F(DialogLayout, TabOrderRolesAndAccessKeys) {
     TForm1& f = Show();
-    const std::vector<ui::Control*> tabs{
-        &f.RadioGroup1, &f.RadioGroup2, &f.ComboBox1, &f.ComboBox2, &f.ComboBox3,
-        &f.CheckBox1,   &f.CheckBox2,   &f.CheckBox3, &f.Edit1,     &f.Button3,
-        &f.Edit2,       &f.Button1,     &f.Button2};
+    const std::vector<ui::Control*> tabs{&f.RadioGroup1, &f.RadioGroup2, &f.ComboBox1, &f.ComboBox2,
+                                         &f.ComboBox3,   &f.CheckBox1,   &f.CheckBox2, &f.CheckBox3,
+                                         &f.Edit1,       &f.Button3,     &f.Edit2,     &f.Button1,
+                                         &f.Button2};
     EXPECT_EQ(ui::TabSequence(f), tabs);
     EXPECT_TRUE(f.Button1.isDefault);
     EXPECT_TRUE(f.Button2.isCancel);
@@ -277,11 +277,9 @@ TEST_F(DialogTest, HostFormCheckBoxes) {
         bool enabled;
         std::u16string shown;
     } cases[] = {
-        {u"mm", true, u"1,234,567"},
-        {u"m・cm・mm", false, u"1,234m 56cm 7mm"},
-        {u"′-″1/2", false, u"4,050′-5″"},  // 48605 in exactly
-        {u"尺", true, u"4,074"},
-        {u"尺寸", false, u"4,074尺 1寸"},  // 40740.711寸
+        {u"mm", true, u"1,234,567"},      {u"m・cm・mm", false, u"1,234m 56cm 7mm"},
+        {u"′-″1/2", false, u"4,050′-5″"},                                    // 48605 in exactly
+        {u"尺", true, u"4,074"},          {u"尺寸", false, u"4,074尺 1寸"},  // 40740.711寸
     };
     for (const auto& c : cases) {
         headless::ChooseItem(f.ComboBox1, StyleNamed(c.style));
@@ -394,7 +392,8 @@ TEST_F(DialogTest, OkStoresWhatTheControlsShow) {
     f.Edit2.SetFocus();
     headless::PressEnter(f);
     ASSERT_TRUE(f.Closed());
-    EXPECT_EQ(Read("kw62.dat"), "\xEF\xBB\xBF-5000\r\n7\r\n2\r\n0\r\n51\r\n9\r\n1\r\n1\r\n1\r\n1\r\n");
+    EXPECT_EQ(Read("kw62.dat"),
+              "\xEF\xBB\xBF-5000\r\n7\r\n2\r\n0\r\n51\r\n9\r\n1\r\n1\r\n1\r\n1\r\n");
     const auto written = Read("JWC_TEMP.TXT");
     ASSERT_TRUE(written.has_value());
     EXPECT_EQ(written->rfind("hd\r\nbz\r\n", 0), 0u);

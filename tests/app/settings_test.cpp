@@ -89,7 +89,8 @@ TEST_F(DialogTest, SaveDatFileWritesTenLines) {
         const char* file;
         const char* written;
     } cases[] = {
-        {"1\r\n2\r\n2\r\n1\r\n4\r\n5\r\n2\r\n1\r\n", "1\r\n2\r\n2\r\n1\r\n4\r\n5\r\n2\r\n1\r\n0\r\n0\r\n"},
+        {"1\r\n2\r\n2\r\n1\r\n4\r\n5\r\n2\r\n1\r\n",
+         "1\r\n2\r\n2\r\n1\r\n4\r\n5\r\n2\r\n1\r\n0\r\n0\r\n"},
         {"1\r\n2\r\n2\r\n1\r\n4\r\n5\r\n2\r\n1\r\n1\r\n1\r\n99\r\n",
          "1\r\n2\r\n2\r\n1\r\n4\r\n5\r\n2\r\n1\r\n1\r\n1\r\n"},
     };

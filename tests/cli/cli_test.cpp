@@ -45,11 +45,11 @@ TEST(KwCliValue, ConvertsEachTextWithTheOptions) {
         {{"value", "--style", "尺寸", "--no-unit", "--group", "374242"}, "1,234尺 9寸\n"},
         {{"value", "--style", "m", "--decimals", "2", "--round", "half-up", "（１，８２０）"},
          "（１．８２ｍ）\n"},
-        {{"value", "--style", "m", "1"}, "(桁数不足)\n"},  // rounds to nothing
+        {{"value", "--style", "m", "1"}, "(桁数不足)\n"},           // rounds to nothing
         {{"value", "--style", "\u212B", "1"}, "10000000\u212B\n"},  // the angstrom sign
         {{"value", "--style", "\u00C5", "1"}, "10000000\u212B\n"},  // typed as the letter Å
         {{"value", "--style", "\u00B5m", "1"}, "1000\u03BCm\n"},    // typed with the micro sign
-        {{"value", "--style", "14", "0"}, "(桁数不足)\n"},         // a compound 0 is nothing
+        {{"value", "--style", "14", "0"}, "(桁数不足)\n"},          // a compound 0 is nothing
         {{"value", "--style", "pm", "1000000"}, "(桁数オーバー)\n"},
         {{"value", "--style", "pm", "--style", "mm", "5"}, "5mm\n"},  // the last one counts
         {{"value", "-1200", "-5m"}, "-1200mm\n-5000mm\n"},            // a digit after "-": a TEXT

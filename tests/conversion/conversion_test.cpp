@@ -271,7 +271,7 @@ TEST(OnlyLengths, HostFormWidthAndNothingLeft) {
         {u"１８５２０００", {StyleNamed(u"Ｍ"), 0, 2, 0}, u"１Ｍ", u""},
         {u"１８２０", {StyleNamed(u"\u212B"), 0, 2, 0}, u"１８２００００００００\u212B", u""},
         {u"1,820", {metres, 2, 2, 0}, u"1.82m", u""},  // half-width as before
-        {u"１820", {metres, 2, 2, 0}, u"1.82m", u""},   // mixed: half-width
+        {u"１820", {metres, 2, 2, 0}, u"1.82m", u""},  // mixed: half-width
         // A length that rounds to nothing stays; a text that states 0 too.
         {u"1", {metres, 2, 2, 0}, u"", u"(桁数不足)"},
         {u"１", {metres, 2, 2, 0}, u"", u"(桁数不足)"},

@@ -53,7 +53,7 @@ TEST(MakeUnitText, HalfUpFollowsTheDigits) {
         {1.25 * 10000 / 33, u"尺", 1, 2, 0, u"1.3尺"},
         {12.7, u"′-″1/1", 0, 0, 0, u"0\u2032-1\u2033"},           // half an inch
         {0.79375, u"′-″1/16", 0, 0, 0, u"0\u2032-0 1/16\u2033"},  // half a sixteenth
-        {12.69999, u"′-″1/1", 0, 0, 0, u""},  // rounds to nothing
+        {12.69999, u"′-″1/1", 0, 0, 0, u""},                      // rounds to nothing
     };
     ExpectWrites(cases);
 }
@@ -207,8 +207,8 @@ TEST(MakeUnitText, CarriesAndReductions) {
         {19.05, u"′-″1/16", 0, 0, 0, u"0\u2032-0 3/4\u2033"},
         {304.79, u"′-″1/256", 0, 0, 0,
          u"1\u2032-0\u2033"},  // a fraction rounding up carries into feet
-        {304.79, u"′-″(.)", 0, 2, 0, u"1\u2032-0\u2033"},   // decimal inches carry too
-        {-0.01, u"′-″1/256", 0, 0, 0, u""},  // rounds to nothing
+        {304.79, u"′-″(.)", 0, 2, 0, u"1\u2032-0\u2033"},  // decimal inches carry too
+        {-0.01, u"′-″1/256", 0, 0, 0, u""},                // rounds to nothing
         {3000, u"里町間尺", 0, 2, 1, u"1間 4尺"},
         {-3000, u"里町間尺", 1, 2, 0, u"-1間 3.9尺"},
     };
@@ -231,7 +231,7 @@ TEST(MakeUnitText, WritesWhatACarpenterReads) {
         {909, u"尺寸", 1, 0, 1, u"2尺 9.9寸"},  // zeros kept
         {1017, u"尺寸", 1, 0, 0, u"3尺 3.5寸"},
         {909, u"尺寸分", 0, 2, 0, u"3尺"},
-        {3030, u"尺寸分", 0, 2, 0, u"10尺"},  // 9尺 9寸 9.99分: the carry runs on
+        {3030, u"尺寸分", 0, 2, 0, u"10尺"},     // 9尺 9寸 9.99分: the carry runs on
         {1820, u"尺寸分", 0, 2, 0, u"6尺 1分"},  // 6尺 0寸 0.6分: 910 is not 3尺
         {15, u"尺寸分厘", 0, 2, 0, u"5分"},      // 4分 9.5厘
         {304.79, u"′-″(.)", 0, 2, 0, u"1\u2032-0\u2033"},
