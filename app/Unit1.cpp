@@ -31,7 +31,7 @@ constexpr std::u16string_view kChooseList[] = {u"変換単位を選んでくだ�
 constexpr std::u16string_view kChooseGroup = u"変換する文字データか寸法図形データを選んでください";
 
 // The first of the three lists (0 to 2) that has no choice in set, or -1.
-int FirstMissingList(const std::array<int, 7>& set) {
+int FirstMissingList(const std::array<int, 9>& set) {
     for (int i = 0; i < 3; ++i)
         if (set[3 + i] == -1) return i;
     return -1;
@@ -48,7 +48,7 @@ std::vector<std::u16string> OutputStyleItems() {
 TForm1::TForm1() {
     SetCaption(kAppTitle);
     clientWidth = 475;
-    clientHeight = 327;
+    clientHeight = 351;
     color = kMoneyGreen;
     font = {u"Tahoma", 13};
     Panel1.color = kMoneyGreen;
@@ -77,10 +77,12 @@ TForm1::TForm1() {
     Place(Label6, 46, 201);
     Place(ComboBox2, 200, 195, 73, 24);
     Place(CheckBox1, 304, 201, 161, 17);
-    Place(Label9, 8, 239);
-    Place(Edit1, 64, 232, 137, 33);
-    Place(Button3, 208, 232, 65, 33);
-    Place(Edit2, 280, 232, 185, 33);
+    Place(CheckBox2, 200, 225, 97, 17);
+    Place(CheckBox3, 304, 225, 161, 17);
+    Place(Label9, 8, 263);
+    Place(Edit1, 64, 256, 137, 33);
+    Place(Button3, 208, 256, 65, 33);
+    Place(Edit2, 280, 256, 185, 33);
 
     onShow = [this] { FormShow(); };
     onClose = [this] { FormClose(); };
@@ -88,10 +90,15 @@ TForm1::TForm1() {
     Button2.onClick = [this] { Button2Click(); };
     Button3.onClick = [this] { Button3Click(); };
     // Every control that holds a choice has the status line say again what
-    // OK would do.
+    // OK would do; the unit list also decides whether 「単位を付けない」 applies.
     for (ui::Control* choice : std::initializer_list<ui::Control*>{
-             &RadioGroup1, &RadioGroup2, &ComboBox1, &ComboBox2, &ComboBox3, &CheckBox1})
+             &RadioGroup1, &RadioGroup2, &ComboBox1, &ComboBox2, &ComboBox3, &CheckBox1,
+             &CheckBox2, &CheckBox3})
         choice->onChange = [this] { ShowCount(); };
+    ComboBox1.onChange = [this] {
+        EnableNoUnit();
+        ShowCount();
+    };
 }
 
 TForm1::~TForm1() = default;
@@ -109,7 +116,15 @@ void TForm1::FormShow() {
     ComboBox2.SetItemIndex(JWWset[4]);
     ComboBox3.SetItemIndex(JWWset[5]);
     CheckBox1.SetChecked(JWWset[6] != 0);
+    CheckBox2.SetChecked(JWWset[7] != 0);
+    CheckBox3.SetChecked(JWWset[8] != 0);
+    EnableNoUnit();
     ShowCount();
+}
+
+void TForm1::EnableNoUnit() {
+    const int style = ComboBox1.ItemIndex();
+    CheckBox3.SetEnabled(style < 0 || engine::IsSingleUnitStyle(style));
 }
 
 TForm1::ChoiceSet TForm1::ShownSet() {
@@ -119,11 +134,13 @@ TForm1::ChoiceSet TForm1::ShownSet() {
             ComboBox1.ItemIndex(),
             ComboBox2.ItemIndex(),
             ComboBox3.ItemIndex(),
-            CheckBox1.Checked() ? 1 : 0};
+            CheckBox1.Checked() ? 1 : 0,
+            CheckBox2.Checked() ? 1 : 0,
+            CheckBox3.Checked() ? 1 : 0};
 }
 
 ConversionChoices TForm1::ChoicesOf(const ChoiceSet& set) {
-    return {set[1], set[2], {set[3], set[4], set[5], set[6]}};
+    return {set[1], set[2], {set[3], set[4], set[5], set[6], set[7], set[8]}};
 }
 
 bool TForm1::TakeListChoices(const ChoiceSet& shown) {
@@ -136,6 +153,10 @@ bool TForm1::TakeListChoices(const ChoiceSet& shown) {
     return false;
 }
 
+void TForm1::TakeCheckBoxes(const ChoiceSet& shown) {
+    for (int i = 6; i <= 8; ++i) JWWset[i] = shown[i];
+}
+
 void TForm1::Button1Click() {
     const ChoiceSet shown = ShownSet();
     JWWset[1] = shown[1];
@@ -146,7 +167,7 @@ void TForm1::Button1Click() {
         return;
     }
     if (!TakeListChoices(shown)) return;
-    JWWset[6] = shown[6];
+    TakeCheckBoxes(shown);
     OKflag = true;
     Close();
 }
@@ -158,11 +179,10 @@ void TForm1::Button2Click() {
 
 // Converts the test field with the current choices; the drawing is not touched.
 void TForm1::Button3Click() {
-    const ChoiceSet choices = ShownSet();
-    if (!TakeListChoices(choices)) return;
-    JWWset[6] = choices[6];
-    const auto shown = PreviewString(Edit1.Text(), UnitOptions());
-    const std::u16string result = shown ? *shown : u"(桁数オーバー)";
+    const ChoiceSet shown = ShownSet();
+    if (!TakeListChoices(shown)) return;
+    TakeCheckBoxes(shown);
+    const std::u16string result = PreviewString(Edit1.Text(), UnitOptions());
     // A result wider than the field shows its start there and the whole as
     // the field's tooltip.
     Edit2.SetText(result);

@@ -1,4 +1,4 @@
-// The settings file beside the executable: the window's position and the six
+// The settings file beside the executable: the window's position and the eight
 // choices, one decimal integer a line, UTF-8 with its mark, CR LF.
 #include "app/Unit1.h"
 #include "myfunc/MyFunc.h"
@@ -7,7 +7,10 @@
 
 namespace {
 constexpr int kDefaultPosition = 50;
-constexpr size_t kLineCount = 8;
+// Lines 9 and 10 (grouping, no unit) came later: a file of eight lines reads
+// them as off, and a reader that knows eight lines passes over them.
+constexpr size_t kLineCount = 10;
+constexpr size_t kChoiceCount = kLineCount - 2;
 }  // namespace
 
 // A missing or unreadable file leaves the defaults; a missing line keeps the
@@ -24,14 +27,14 @@ void TForm1::OpenDatFile() {
         }
     }
     SetPosition(values[0], values[1]);
-    for (size_t i = 1; i <= 6; ++i) JWWset[i] = values[i + 1];
+    for (size_t i = 1; i <= kChoiceCount; ++i) JWWset[i] = values[i + 1];
 }
 
 // Written whole or not at all: a failed save leaves no file, so the next run
 // starts from the defaults rather than from half a file.
 void TForm1::SaveDatFile() {
     std::vector<std::u16string> lines{IntStr(Left()), IntStr(Top())};
-    for (size_t i = 1; i <= 6; ++i) lines.push_back(IntStr(JWWset[i]));
+    for (size_t i = 1; i <= kChoiceCount; ++i) lines.push_back(IntStr(JWWset[i]));
     if (!platform::SaveFileAtomic(DatFile, platform::EncodeLines(lines, true)) &&
         platform::IsFile(DatFile))
         platform::DelFile(DatFile);

@@ -14,8 +14,9 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: kw62-cli value [--style S] [--decimals 0-9] [--round truncate|up|half-up] [--zeros] "
-    "[TEXT ...] | kw62-cli convert [--texts none|dim|all] [--dims off|on] [--style S] "
-    "[--decimals 0-9] [--round R] [--zeros] [--output OUT] [--dry-run] [FILE]; "
+    "[--group] [--no-unit] [TEXT ...] | kw62-cli convert [--texts none|dim|all] [--dims off|on] "
+    "[--style S] [--decimals 0-9] [--round R] [--zeros] [--group] [--no-unit] [--output OUT] "
+    "[--dry-run] [FILE]; "
     "kw62-cli --help lists the 52 styles";
 
 std::string OneLine(std::string text) {
@@ -38,6 +39,8 @@ struct UnitArguments {
     std::string decimals = "0";
     std::string rounding = "truncate";
     bool zeros = false;
+    bool group = false;
+    bool noUnit = false;
 };
 
 struct ValueArguments {
@@ -69,13 +72,19 @@ void AddUnitOptions(CLI::App* command, UnitArguments& a) {
         ->type_name("R")
         ->multi_option_policy(kLastOneCounts);
     command->add_flag("--zeros", a.zeros, "keep the zeros after the decimal point");
+    command->add_flag("--group", a.group,
+                      "group whole parts of more than three digits by \",\" (1,820mm)");
+    command->add_flag("--no-unit", a.noUnit,
+                      "write a single-unit style without its unit (1820); compound and "
+                      "feet-inch styles keep theirs");
 }
 
 CLI::App* AddValueCommand(CLI::App& app, ValueArguments& a) {
     CLI::App* value = app.add_subcommand(
         "value",
         "Convert each TEXT, or each line of standard input when there is none, as the dialog's "
-        "test button does: one answer per line, \"(桁数オーバー)\" when it cannot be written");
+        "test button does: one answer per line, \"(桁数オーバー)\" when it cannot be written, "
+        "\"(桁数不足)\" when it would read as none");
     AddUnitOptions(value, a.unit);
     value->add_option("TEXT", a.texts,
                       "texts to convert (UTF-8); put -- before one that begins with -");
@@ -131,6 +140,8 @@ std::optional<engine::UnitOptions> CheckedOptions(const UnitArguments& a, std::o
         return {};
     }
     options.keepZeros = a.zeros ? 1 : 0;
+    options.grouping = a.group ? 1 : 0;
+    options.noUnit = a.noUnit ? 1 : 0;
     return options;
 }
 

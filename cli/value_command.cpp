@@ -65,8 +65,7 @@ std::optional<int> ParseRounding(std::string_view text) {
 }
 
 std::string ConvertText(std::string_view text, const engine::UnitOptions& options) {
-    const auto answer = PreviewString(platform::FromUtf8(text), options);
-    return answer ? platform::ToUtf8(*answer) : std::string(kOverflowText);
+    return platform::ToUtf8(PreviewString(platform::FromUtf8(text), options));
 }
 
 void ConvertTexts(const std::vector<std::string>& texts, const engine::UnitOptions& options,

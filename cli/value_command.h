@@ -11,9 +11,6 @@
 
 namespace cli {
 
-// What the button shows when a length cannot be written.
-inline constexpr std::string_view kOverflowText = "(桁数オーバー)";
-
 // Option values as typed (UTF-8); nothing when the text is not one of the choices.
 std::optional<int> ParseStyle(std::string_view text);     // 0-51 or the list text
 std::optional<int> ParseDecimals(std::string_view text);  // 0-9
@@ -21,7 +18,8 @@ std::optional<int> ParseRounding(std::string_view text);  // truncate, up, half-
 
 // The answer for one text (UTF-8), as the test field shows it: a text that is
 // not a length as it is, a length (0 included) in the chosen style with the
-// label, parentheses and mark around it, kOverflowText when it cannot be written.
+// label, parentheses and mark around it, "(桁数オーバー)" when it cannot be
+// written, "(桁数不足)" when it would read as none.
 std::string ConvertText(std::string_view text, const engine::UnitOptions& options);
 
 // Answers each text, one line each.

@@ -120,6 +120,27 @@ void PutAround(std::u16string& value, std::u16string_view s, const StatedLength&
     value.insert(0, s.substr(0, length.begin)).append(s.substr(length.end));
 }
 
+// Whether every digit of a length's text is full-width, as the host writes
+// ‹１，８２０›: its new text is then written full-width too.
+bool DigitsAllFullWidth(std::u16string_view length) {
+    for (const char16_t c : length) {
+        if (c >= u'0' && c <= u'9') return false;
+    }
+    return true;
+}
+
+// The text that takes the place of the length s states: in the chosen style,
+// in the width of the digits it replaces, between what stood around it.
+engine::UnitText Rewritten(std::u16string_view s, const StatedLength& length,
+                           const engine::UnitOptions& unit) {
+    engine::UnitText value = engine::WriteUnitText(length.mm, unit);
+    if (value.fit != engine::LengthFit::Written) return value;
+    if (DigitsAllFullWidth(s.substr(length.begin, length.end - length.begin)))
+        value.text = engine::WidenLengthText(value.text);
+    PutAround(value.text, s, length);
+    return value;
+}
+
 bool HoldsNoLength(const TJwwEntText& text) {
     const TJwwTextKind* kind = FindTextKind(text.no);
     return kind == nullptr || !kind->statesLength || text.st.starts_with(kHostObjectPrefix);
@@ -141,18 +162,16 @@ void FitHostWidth(std::u16string& s) {
 }
 
 // What s becomes; nothing when it stays exactly as it is. A string that is
-// no length is never touched; one whose length is 0 or cannot be written
-// stays, but for the 255-unit rule.
+// no length is never touched; one whose length is 0, cannot be written or
+// rounds to nothing stays, but for the 255-unit rule.
 std::optional<std::u16string> Converted(std::u16string_view s, const engine::UnitOptions& unit) {
     const auto length = FindLength(s);
     if (!length) return std::nullopt;
-    std::u16string result =
-        length->mm != 0 ? engine::MakeUnitText(length->mm, unit) : std::u16string();
+    std::u16string result;
+    if (length->mm != 0) result = std::move(Rewritten(s, *length, unit).text);
     if (result.empty()) {
         if (LenOf(s) != kHostStringWidth) return std::nullopt;
         result = s;
-    } else {
-        PutAround(result, s, *length);
     }
     FitHostWidth(result);
     if (result == s) return std::nullopt;
@@ -165,14 +184,19 @@ std::u16string ConvertString(const std::u16string& s, const engine::UnitOptions&
     return converted ? std::move(*converted) : s;
 }
 
-std::optional<std::u16string> PreviewString(const std::u16string& s,
-                                            const engine::UnitOptions& unit) {
+std::u16string PreviewString(const std::u16string& s, const engine::UnitOptions& unit) {
     const auto length = FindLength(s);
     if (!length) return s;
-    std::u16string value = engine::MakeUnitText(length->mm, unit);
-    if (value.empty()) return std::nullopt;
-    PutAround(value, s, *length);
-    return value;
+    engine::UnitText value = Rewritten(s, *length, unit);
+    switch (value.fit) {
+        case engine::LengthFit::Written:
+            return std::move(value.text);
+        case engine::LengthFit::TooLong:
+            return std::u16string(kTooLongText);
+        case engine::LengthFit::RoundsToNothing:
+            break;
+    }
+    return std::u16string(kRoundsToNothingText);
 }
 
 namespace {

@@ -11,7 +11,8 @@ constexpr std::u16string_view kInchMark = u"\u2033";   // double prime
 // also when there are none, and returns the steps left below one foot. The
 // rounding came first, so a length that rounds up to a whole foot carries
 // into the feet (304.79 mm at no decimals is ‹1′-0″›).
-long double WriteFeet(long double steps, long double stepsPerInch, std::u16string& out) {
+long double WriteFeet(long double steps, long double stepsPerInch, const Format& format,
+                      std::u16string& out) {
     const long double stepsPerFoot = 12 * stepsPerInch;
     long double feet = Trunc(steps / stepsPerFoot);
     long double rest = steps - feet * stepsPerFoot;
@@ -24,7 +25,7 @@ long double WriteFeet(long double steps, long double stepsPerInch, std::u16strin
         feet += 1;
         rest -= stepsPerFoot;
     }
-    AppendCount(out, RoundedToDouble(feet));
+    AppendCount(out, RoundedToDouble(feet), format);
     AppendShort(out, kFootMark);
     return rest;
 }
@@ -37,19 +38,20 @@ long double WriteFeet(long double steps, long double stepsPerInch, std::u16strin
 void WriteFeetDecimalInches(const OutputStyle&, double v, const Format& format,
                             std::u16string& out) {
     const long double q = format.scale;
-    const long double rest = WriteFeet(RoundedSteps(v, format), q, out);
-    out += Fixed(RoundedToDouble(rest / q), format);
+    const long double rest = WriteFeet(RoundedSteps(v, format), q, format, out);
+    AppendFixed(out, RoundedToDouble(rest / q), format);
     AppendShort(out, kInchMark);
 }
 
 // Rounded half up to 1/n inch, as the inches read, before anything is split off, whatever the
 // dialog's rounding mode and decimals; the fraction is reduced (4/8 is 1/2).
-void WriteFeetInchFraction(const OutputStyle& style, double v, const Format&, std::u16string& out) {
+void WriteFeetInchFraction(const OutputStyle& style, double v, const Format& format,
+                           std::u16string& out) {
     const int n = style.fraction;
     const long double steps =
-        WriteFeet(RoundingCount(v, static_cast<uint64_t>(n), 0, kHalfUp), n, out);
+        WriteFeet(RoundingCount(v, static_cast<uint64_t>(n), 0, kHalfUp), n, format, out);
     const long double inches = Trunc(steps / n);
-    AppendCount(out, RoundedToDouble(inches));
+    AppendCount(out, RoundedToDouble(inches), format);
     // The 1/n steps below one inch, reduced. Only an unwritable foot count,
     // whose text the frame drops, leaves a rest outside 0 to n - 1.
     const long double fraction = steps - inches * n;

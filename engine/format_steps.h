@@ -22,6 +22,8 @@ struct Format {
     int decimals;
     int rounding;
     int keepZeros;
+    bool grouping;  // whole parts of more than three digits grouped by ","
+    bool noUnit;    // a single-unit style leaves out its unit
     double scale;
 };
 
@@ -68,12 +70,18 @@ inline double ToUnit(double a, double m) {
 
 // Int(v × multiplier × 10^power + addend) for v >= 0, the addend of the
 // rounding mode (0 truncate, 1 round up, 2 half up): the whole steps of the
-// rounded value. 切り上げ and 四捨五入 judge the digits below the kept ones as
-// v reads (15 significant, as FixedStr writes it) rather than the double that
-// holds it: 1.365 is held as 1.36499... and 4.1 as 4.0999..., and a
-// draughtsperson who reads them expects 1.37 and, rounded up, 5. Where the
-// count would reach 10^15 the double decides.
+// rounded value. Every mode judges the digits below the kept ones as v reads
+// (15 significant, as FixedStr writes it) rather than the double that holds
+// it: 1.365 is held as 1.36499... and 4.1 as 4.0999..., and a draughtsperson
+// who reads them expects 1.37, rounded up 5, and truncated to one decimal
+// 4.1. Where the count would reach 10^15 the double decides.
 long double RoundingCount(double v, uint64_t multiplier, int power, int rounding);
+// RoundingCount's answer where v × multiplier × 10^power (plus the mode's
+// addend) lies within 10^-14 of a step: count is the whole steps the double
+// makes of it, justAbove whether it lies just above the step or just below
+// the next.
+long double CountNearStep(double v, uint64_t multiplier, int power, int rounding, long double count,
+                          bool justAbove);
 
 // The rounding step's whole steps of 1/q, Int(v × q + addend), and the rounded value itself.
 inline long double RoundedSteps(double v, const Format& format) {
@@ -94,29 +102,42 @@ inline void AppendShort(std::u16string& out, std::u16string_view text) {
     for (const char16_t c : text) out.push_back(c);
 }
 
+// Groups by "," the whole part of the number that begins at out[from]. Only
+// the whole part: its digits end at the point or the unit, and a fraction's
+// numerator and denominator are never passed here. Out of line: most results
+// are not grouped, and the writers that call it stay small enough to inline.
+void GroupWholePart(std::u16string& out, size_t from);
+
 // FloatStr of a whole count of units (0 or more), appended to out: below
 // 10^15 just its digits, beyond that FloatStr's exponent form (which the
 // frame then refuses).
-inline void AppendCount(std::u16string& out, double count) {
+inline void AppendCount(std::u16string& out, double count, const Format& format) {
     char buf[kFloatStrMax];
     const char* const end =
         count < 1e15 ? std::to_chars(buf, buf + sizeof buf, static_cast<long long>(count)).ptr
                      : WriteFloatStr(buf, count);
+    const size_t at = out.size();
     AppendNarrow(out, buf, end);
+    if (format.grouping) [[unlikely]]
+        GroupWholePart(out, at);
 }
 
-// Whether a text shows a value other than zero: a digit 1 to 9 before any
-// exponent. ("INF" and "NAN" show none; no unit's text holds a digit.)
+// Whether a text in which no number is in exponent form shows a value other
+// than zero: a digit 1 to 9. (No unit's text holds a digit.) Most texts show
+// one in their first character or two.
 inline bool ShowsNonZero(std::u16string_view text) {
-    for (char16_t c : text.substr(0, text.find(u'E'))) {
+    for (const char16_t c : text) {
         if (c >= u'1' && c <= u'9') return true;
     }
     return false;
 }
 
-// FixedStr as the styles call it: 15 significant digits at most.
-inline std::u16string Fixed(double v, const Format& format) {
-    return FixedStr(15, format.decimals, format.keepZeros, v);
+// FixedStr as the styles call it, 15 significant digits at most, appended to out.
+inline void AppendFixed(std::u16string& out, double v, const Format& format) {
+    const size_t at = out.size();
+    out += FixedStr(15, format.decimals, format.keepZeros, v);
+    if (format.grouping) [[unlikely]]
+        GroupWholePart(out, at);
 }
 
 // The body of each family, appended to out from v, the length in the style's

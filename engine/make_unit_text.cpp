@@ -1,4 +1,4 @@
-// MakeUnitText: the frame every style shares (options, sign, overflow) around its family's body.
+// WriteUnitText: the frame of every style (options, sign, what cannot be written) around a body.
 #include <array>
 #include <cmath>
 
@@ -27,30 +27,53 @@ bool InRange(int value, int count) {
 
 }  // namespace
 
-std::u16string MakeUnitText(double mm, const UnitOptions& options) {
+namespace {
+
+// The text of a length in text, empty unless it fits, and whether it does.
+LengthFit Write(double mm, const UnitOptions& options, std::u16string& text) {
     if (!InRange(options.style, kOutputStyleCount) ||
         !InRange(options.decimals, static_cast<int>(kScales.size())) ||
         !InRange(options.rounding, kRoundingModeCount) || !std::isfinite(mm)) {
-        return {};
+        return LengthFit::TooLong;
     }
     const OutputStyle& style = kOutputStyles[static_cast<size_t>(options.style)];
-    const Format format{options.decimals, options.rounding, options.keepZeros,
-                        kScales[static_cast<size_t>(options.decimals)]};
+    const Format format{options.decimals,    options.rounding,
+                        options.keepZeros,   options.grouping != 0,
+                        options.noUnit != 0, kScales[static_cast<size_t>(options.decimals)]};
 
     const bool negative = mm < 0;  // negative zero is not
     const double v = ToUnit(negative ? -mm : mm, style.multiplier);
-    if (!std::isfinite(v)) return {};  // beyond the double range in this unit
+    if (!std::isfinite(v)) return LengthFit::TooLong;  // beyond the double range in this unit
 
-    std::u16string text;
     text.reserve(32);  // one allocation holds nearly every text
     if (negative) text.push_back(u'-');
     kBodyWriters[static_cast<size_t>(style.family)](style, v, format, text);
-    // An empty body (a compound length that rounds to zero) stays empty, sign
-    // or not. A number of 16 or more whole digits comes out in exponent form
-    // and cannot be written: the caller keeps the text it had.
-    if (text.size() == (negative ? 1u : 0u) || text.find(u'E') != std::u16string::npos) return {};
-    // A length that rounds to nothing is no negative length: "-.5" is ‹0m›, not ‹-0m›.
-    if (negative && !ShowsNonZero(std::u16string_view(text).substr(1))) text.erase(0, 1);
+    // A number of 16 or more whole digits comes out in exponent form and
+    // cannot be written. A length that reads as none would destroy the value
+    // it stood for; only a length of 0 is written as 0. Both leave the
+    // caller's text as it was. (No unit's text holds a digit or an "E".)
+    const std::u16string_view body = std::u16string_view(text).substr(negative ? 1 : 0);
+    LengthFit fit = LengthFit::Written;
+    if (body.find(u'E') != std::u16string_view::npos) {
+        fit = LengthFit::TooLong;
+    } else if (!ShowsNonZero(body) && (mm != 0 || body.empty())) {
+        fit = LengthFit::RoundsToNothing;
+    }
+    if (fit != LengthFit::Written) text.clear();
+    return fit;
+}
+
+}  // namespace
+
+UnitText WriteUnitText(double mm, const UnitOptions& options) {
+    UnitText result;
+    result.fit = Write(mm, options, result.text);
+    return result;
+}
+
+std::u16string MakeUnitText(double mm, const UnitOptions& options) {
+    std::u16string text;
+    Write(mm, options, text);
     return text;
 }
 

@@ -1,4 +1,4 @@
-// The unit list items and the look-up of a style by its list text.
+// The unit list items, the look-up of a style by its list text, and which styles write one unit.
 #include "output_styles.h"
 
 namespace engine {
@@ -15,6 +15,11 @@ static_assert(
 std::u16string_view OutputStyleItem(int index) {
     if (index < 0 || index >= kOutputStyleCount) return {};
     return kOutputStyles[static_cast<size_t>(index)].item;
+}
+
+bool IsSingleUnitStyle(int index) {
+    return index >= 0 && index < kOutputStyleCount &&
+           kOutputStyles[static_cast<size_t>(index)].family == Family::SingleUnit;
 }
 
 int FindOutputStyle(std::u16string_view listText) {

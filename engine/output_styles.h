@@ -30,7 +30,7 @@ struct OutputStyle {
     double multiplier = 0;  // rounding units per millimetre
     std::array<Component, 7> leading{};
     size_t leadingCount = 0;
-    Component last{};  // the last unit: its divisor L and suffix
+    Component last{};  // the last unit, the one the style rounds in: divisor 1 and its text
     int fraction = 0;  // n of the 1/n inch styles
 
     constexpr std::u16string_view ListText() const { return item.substr(1); }
@@ -45,19 +45,19 @@ constexpr OutputStyle SingleUnit(std::u16string_view item) {
     return {.item = item, .multiplier = UnitNamed(unit).PerMillimetre(), .last = {1, unit}};
 }
 
-// Rounds in roundingUnit, then writes one whole count per leading unit ("km",
-// "m" ...) and the rest before the last unit. Every divisor comes from the
-// unit table and must be a whole number of rounding units.
-constexpr OutputStyle Compound(std::u16string_view item, std::u16string_view roundingUnit,
+// Rounds in lastUnit, then writes one whole count per leading unit ("km",
+// "m" ...) and the rest in the last unit. Every divisor comes from the unit
+// table and must be a whole number of the last unit.
+constexpr OutputStyle Compound(std::u16string_view item,
                                std::initializer_list<std::u16string_view> leadingUnits,
                                std::u16string_view lastUnit) {
-    const Ratio unit = UnitNamed(roundingUnit);
+    const Ratio unit = UnitNamed(lastUnit);
     OutputStyle style{.item = item, .family = Family::Compound, .multiplier = unit.PerMillimetre()};
     for (std::u16string_view name : leadingUnits) {
         const double divisor = WholeCount(UnitNamed(name), unit);
         style.leading[style.leadingCount++] = {divisor, name, 1.0L / divisor};
     }
-    style.last = {WholeCount(UnitNamed(lastUnit), unit), lastUnit};
+    style.last = {1, lastUnit};
     return style;
 }
 
@@ -89,11 +89,11 @@ inline constexpr std::array<OutputStyle, kOutputStyleCount> kOutputStyles = {
     styles::SingleUnit(u"　μm"),
     styles::SingleUnit(u"　nm"),
     styles::SingleUnit(u"　pm"),
-    styles::Compound(u"　km・m・cm・mm", u"mm", {u"km", u"m", u"cm"}, u"mm"),
-    styles::Compound(u"　km・m・mm", u"mm", {u"km", u"m"}, u"mm"),
-    styles::Compound(u"　m・cm・mm", u"mm", {u"m", u"cm"}, u"mm"),
-    styles::Compound(u"　m・mm", u"mm", {u"m"}, u"mm"),
-    styles::Compound(u"　cm・mm", u"mm", {u"cm"}, u"mm"),
+    styles::Compound(u"　km・m・cm・mm", {u"km", u"m", u"cm"}, u"mm"),
+    styles::Compound(u"　km・m・mm", {u"km", u"m"}, u"mm"),
+    styles::Compound(u"　m・cm・mm", {u"m", u"cm"}, u"mm"),
+    styles::Compound(u"　m・mm", {u"m"}, u"mm"),
+    styles::Compound(u"　cm・mm", {u"cm"}, u"mm"),
     styles::SingleUnit(u"　\u212B"),  // the angstrom sign, not U+00C5
     styles::SingleUnit(u"　Ｍ"),
     styles::SingleUnit(u"　in"),
@@ -103,7 +103,7 @@ inline constexpr std::array<OutputStyle, kOutputStyleCount> kOutputStyles = {
     styles::SingleUnit(u"　ch"),
     styles::SingleUnit(u"　fur"),
     styles::SingleUnit(u"　mi"),
-    styles::Compound(u"　ヤード・ポンド法", u"in", {u"mi", u"fur", u"ch", u"rd", u"yd", u"ft"}, u"in"),
+    styles::Compound(u"　ヤード・ポンド法", {u"mi", u"fur", u"ch", u"rd", u"yd", u"ft"}, u"in"),
     styles::FeetDecimalInches(u"　′-″(.)"),
     styles::FeetInchFraction(u"　′-″1/1", 1),
     styles::FeetInchFraction(u"　′-″1/2", 2),
@@ -123,16 +123,13 @@ inline constexpr std::array<OutputStyle, kOutputStyleCount> kOutputStyles = {
     styles::SingleUnit(u"　間"),
     styles::SingleUnit(u"　町"),
     styles::SingleUnit(u"　里"),
-    // 尺寸, 尺寸分 and 尺寸分厘 round in 毛 but write a coarser last unit, so
-    // its last decimal comes out half up whatever the rounding mode; a last
-    // unit that then reads 10 carries into the unit above.
-    styles::Compound(u"　尺寸", u"毛", {u"尺"}, u"寸"),
-    styles::Compound(u"　尺寸分", u"毛", {u"尺", u"寸"}, u"分"),
-    styles::Compound(u"　尺寸分厘", u"毛", {u"尺", u"寸", u"分"}, u"厘"),
-    styles::Compound(u"　尺寸分厘毛", u"毛", {u"尺", u"寸", u"分", u"厘"}, u"毛"),
-    styles::Compound(u"　丈尺寸分厘毛", u"毛", {u"丈", u"尺", u"寸", u"分", u"厘"}, u"毛"),
-    styles::Compound(u"　里町間尺", u"尺", {u"里", u"町", u"間"}, u"尺"),
-    styles::Compound(u"　里町間尺寸分厘毛", u"毛", {u"里", u"町", u"間", u"尺", u"寸", u"分", u"厘"}, u"毛"),
+    styles::Compound(u"　尺寸", {u"尺"}, u"寸"),
+    styles::Compound(u"　尺寸分", {u"尺", u"寸"}, u"分"),
+    styles::Compound(u"　尺寸分厘", {u"尺", u"寸", u"分"}, u"厘"),
+    styles::Compound(u"　尺寸分厘毛", {u"尺", u"寸", u"分", u"厘"}, u"毛"),
+    styles::Compound(u"　丈尺寸分厘毛", {u"丈", u"尺", u"寸", u"分", u"厘"}, u"毛"),
+    styles::Compound(u"　里町間尺", {u"里", u"町", u"間"}, u"尺"),
+    styles::Compound(u"　里町間尺寸分厘毛", {u"里", u"町", u"間", u"尺", u"寸", u"分", u"厘"}, u"毛"),
 };
 // clang-format on
 
@@ -146,6 +143,7 @@ static_assert(kOutputStyles[50].multiplier == 0.0033 &&
               kOutputStyles[50].leading[0].divisor == 12960);
 static_assert(kOutputStyles[51].multiplier == 33 &&
               kOutputStyles[51].leading[0].divisor == 129600000);
-static_assert(kOutputStyles[45].last.divisor == 1000);  // 毛 in a 寸
+static_assert(kOutputStyles[45].multiplier == 0.033 &&  // 尺寸 counts in 寸
+              kOutputStyles[45].leading[0].divisor == 10);
 
 }  // namespace engine

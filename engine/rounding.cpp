@@ -1,6 +1,5 @@
 // The rounding step: the whole steps Int(v × scale + addend) in extended
-// precision, decided on the digits the value reads as where a mode looks at
-// the dropped digits (切り上げ, 四捨五入).
+// precision, decided on the digits the value reads as in every mode.
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -11,16 +10,19 @@
 namespace engine {
 namespace {
 
-// What each rounding mode adds below the last kept place before truncating.
-// Truncation adds a thousandth, so a value a hair short of the next step
-// (0.29999... written as 0.3) still reaches it, and judges the double; rounding
-// up adds nine tenths, so a first dropped digit of 1 to 9 counts; half up adds
-// one half. Those two judge the digits, where the addend is counted in tenths.
+// What each rounding mode adds below the last kept place before truncating,
+// counted in tenths of it: truncation nothing, rounding up nine tenths (a
+// first dropped digit of 1 to 9 counts), half up one half. All three judge
+// the digits the value reads as. Where those cannot be had, the double
+// decides, and truncation there adds a thousandth, so that a value a hair
+// short of a step (0.29999... written as 0.3) still reaches it.
 struct Addend {
     long double value;
-    uint64_t tenths;  // 0: the double alone decides
+    uint64_t tenths;
+    long double beyondDigits;
 };
-constexpr std::array<Addend, kRoundingModeCount> kAddends = {{{0.001L, 0}, {0.9L, 9}, {0.5L, 5}}};
+constexpr std::array<Addend, kRoundingModeCount> kAddends = {
+    {{0.0L, 0, 0.001L}, {0.9L, 9, 0.9L}, {0.5L, 5, 0.5L}}};
 
 // Beyond this a count has more digits than FixedStr writes: the digits say
 // nothing about which side of the step it lies on.
@@ -60,18 +62,37 @@ std::optional<uint64_t> CountOnDigits(double v, uint64_t multiplier, int power, 
 
 }  // namespace
 
+// Below this a step and the point where a mode rounds up to it (n - 0.5,
+// n - 0.9) have at most 14 significant digits, so they lie on the grid of the
+// 15 digits a value reads as.
+constexpr long double kFewDigitsLimit = 1e13L;
+
+// Decided on the digits. Just above a step of few digits, those digits lie on
+// it or above it too (rounding to 15 digits keeps a value that is on the
+// grid), so the count stands; this spares every exact value (1820 at mm,
+// truncated) the digits. A function of its own, outside the namespace above,
+// so that RoundingCount stays small enough for its callers to take in.
+long double CountNearStep(double v, uint64_t multiplier, int power, int rounding, long double count,
+                          bool justAbove) {
+    const Addend& addend = kAddends[static_cast<size_t>(rounding)];
+    if (justAbove && count < kFewDigitsLimit) return count;
+    const std::optional<uint64_t> onDigits = CountOnDigits(v, multiplier, power, addend.tenths);
+    if (onDigits) return static_cast<long double>(*onDigits);
+    const long double scale = static_cast<long double>(multiplier) * Pow10(power);
+    return Trunc(v * scale + addend.beyondDigits);
+}
+
 long double RoundingCount(double v, uint64_t multiplier, int power, int rounding) {
     const long double scale = static_cast<long double>(multiplier) * Pow10(power);
     const Addend& addend = kAddends[static_cast<size_t>(rounding)];
     const long double shifted = v * scale + addend.value;
     const long double count = Trunc(shifted);
-    if (addend.tenths == 0) return count;
     // v and its 15 digits differ by less than 10^-14 of v, so the digits can
     // only decide otherwise where v × scale lies that close to a step.
     const long double margin = shifted * 1e-14L;
-    if (shifted - count > margin && shifted - count < 1 - margin) return count;
-    const std::optional<uint64_t> onDigits = CountOnDigits(v, multiplier, power, addend.tenths);
-    return onDigits ? static_cast<long double>(*onDigits) : count;
+    const long double rest = shifted - count;
+    if (rest > margin && rest < 1 - margin) return count;
+    return CountNearStep(v, multiplier, power, rounding, count, rest <= margin);
 }
 
 double RoundStep(double v, const Format& format) {

@@ -1,12 +1,12 @@
-// Single-unit styles: the rounded value and the unit, ‹1.23m›, ‹3.3尺›.
+// Single-unit styles: the rounded value and the unit, ‹1.23m›, ‹3.3尺›, or the value alone.
 #include "format_steps.h"
 
 namespace engine {
 
 void WriteSingleUnit(const OutputStyle& style, double v, const Format& format,
                      std::u16string& out) {
-    out += Fixed(RoundStep(v, format), format);
-    AppendShort(out, style.last.text);
+    AppendFixed(out, RoundStep(v, format), format);
+    if (!format.noUnit) AppendShort(out, style.last.text);
 }
 
 }  // namespace engine

@@ -1,5 +1,5 @@
 // Fuzz target: the settings-file reader on any bytes. Whatever the file holds,
-// the values read are stored again as exactly eight lines of whole numbers,
+// the values read are stored again as exactly ten lines of whole numbers,
 // and that file reads back as the same values: a damaged file never spreads.
 #include <unistd.h>
 
@@ -14,9 +14,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The window's position and JWWset 1 to 8.
+constexpr int kStoredLines = 2 + static_cast<int>(std::tuple_size_v<decltype(TForm1::JWWset)>) - 1;
+static_assert(kStoredLines == 10);
+
 struct Settings {
     int left, top;
-    std::array<int, 7> choices;
+    decltype(TForm1::JWWset) choices;
     bool operator==(const Settings&) const = default;
 };
 
@@ -52,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string_view rest(*stored);
     fuzz::Require(rest.starts_with("\xEF\xBB\xBF"), "stored without the UTF-8 mark");
     rest.remove_prefix(3);
-    for (int line = 0; line < 8; ++line) {
+    for (int line = 0; line < kStoredLines; ++line) {
         const size_t end = rest.find("\r\n");
         fuzz::Require(end != std::string_view::npos && end > 0 && end <= 11,
                       "line " + std::to_string(line) + " of the stored settings: " + *stored);
@@ -61,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
         rest.remove_prefix(end + 2);
     }
-    fuzz::Require(rest.empty(), "more than eight lines stored: " + *stored);
+    fuzz::Require(rest.empty(), "more than ten lines stored: " + *stored);
     fuzz::Require(Read(form) == read, "the stored settings read back differently: " + *stored);
     return 0;
 }

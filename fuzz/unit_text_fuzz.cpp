@@ -1,8 +1,8 @@
 // Fuzz target: MakeUnitText on any double (NaN, infinities, subnormals, ±0,
-// the largest values) in every style, with the decimals, rounding and zeros
-// the input gives. A text never holds "E", "inf" or "nan", and a non-empty one
-// reads back with GetMmValue to within one rounding step. Options out of range
-// give the empty text.
+// the largest values) in every style, with the decimals, rounding, zeros and
+// grouping the input gives. A text never holds "E", "inf" or "nan", and a
+// non-empty one reads back with GetMmValue to within one rounding step.
+// Options out of range give the empty text.
 #include <algorithm>
 #include <cstring>
 
@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::memcpy(raw, data, std::min(size, sizeof raw));
     double mm;
     std::memcpy(&mm, raw, sizeof mm);
-    engine::UnitOptions options{0, raw[8] % 10, raw[9] % 3, raw[10] & 1};
+    engine::UnitOptions options{0, raw[8] % 10, raw[9] % 3, raw[10] & 1, (raw[10] >> 1) & 1};
 
     for (int style = 0; style < engine::kOutputStyleCount; ++style) {
         options.style = style;

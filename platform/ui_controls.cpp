@@ -16,6 +16,7 @@ Control::~Control() {
 }
 
 bool Control::TabStop() const {
+    if (!enabled_) return false;
     switch (kind_) {
         case Kind::Button:
         case Kind::RadioGroup:
@@ -27,6 +28,11 @@ bool Control::TabStop() const {
         default:
             return false;
     }
+}
+
+void Control::SetEnabled(bool enabled) {
+    enabled_ = enabled;
+    Backend::Push(*this);
 }
 
 void Control::SetFocus() {

@@ -337,6 +337,7 @@ void Backend::Pull(Control& c) {
 void Backend::Push(Control& c) {
     HWND h = HandleOf(c);
     if (h == nullptr) return;
+    EnableWindow(h, c.enabled_ ? TRUE : FALSE);
     switch (c.GetKind()) {
         case Kind::RadioGroup: {
             SetWindowTextW(h, W(c.text_));

@@ -23,7 +23,7 @@ TEST_F(DialogLayout, WindowAndControlsSitWhereDesigned) {
     TForm1& f = Show();
     EXPECT_EQ(f.Caption(), u"kw62－寸法値単位変換");
     EXPECT_EQ(f.clientWidth, 475);
-    EXPECT_EQ(f.clientHeight, 327);
+    EXPECT_EQ(f.clientHeight, 351);
     EXPECT_EQ(f.font.name, u"Tahoma");
     EXPECT_EQ(f.font.height, 13);
     for (const ui::Color c : {f.color, f.Panel1.color, f.Panel2.color}) {
@@ -35,17 +35,18 @@ TEST_F(DialogLayout, WindowAndControlsSitWhereDesigned) {
         const ui::Control* control;
         ui::Bounds placed;
     } cases[] = {
-        {&f.Panel2, {0, 286, 475, 41}},       {&f.Button1, {4, 4, 85, 35}},
-        {&f.Button2, {100, 4, 130, 35}},      {&f.Panel1, {0, 0, 475, 286}},
+        {&f.Panel2, {0, 310, 475, 41}},       {&f.Button1, {4, 4, 85, 35}},
+        {&f.Button2, {100, 4, 130, 35}},      {&f.Panel1, {0, 0, 475, 310}},
         {&f.Label1, {1, 1, 473, 16}},         {&f.Label2, {1, 17, 473, 16}},
-        {&f.LabelM, {1, 269, 473, 16}},       {&f.RadioGroup1, {8, 40, 265, 81}},
+        {&f.LabelM, {1, 293, 473, 16}},       {&f.RadioGroup1, {8, 40, 265, 81}},
         {&f.RadioGroup2, {288, 39, 177, 82}}, {&f.Label3, {4, 127, 0, 0}},
         {&f.Label4, {4, 149, 0, 0}},          {&f.Label8, {8, 175, 0, 0}},
         {&f.ComboBox1, {80, 171, 193, 24}},   {&f.Label7, {287, 175, 0, 0}},
         {&f.ComboBox3, {368, 171, 97, 24}},   {&f.Label6, {46, 201, 0, 0}},
         {&f.ComboBox2, {200, 195, 73, 24}},   {&f.CheckBox1, {304, 201, 161, 17}},
-        {&f.Label9, {8, 239, 0, 0}},          {&f.Edit1, {64, 232, 137, 33}},
-        {&f.Button3, {208, 232, 65, 33}},     {&f.Edit2, {280, 232, 185, 33}},
+        {&f.CheckBox2, {200, 225, 97, 17}},   {&f.CheckBox3, {304, 225, 161, 17}},
+        {&f.Label9, {8, 263, 0, 0}},          {&f.Edit1, {64, 256, 137, 33}},
+        {&f.Button3, {208, 256, 65, 33}},     {&f.Edit2, {280, 256, 185, 33}},
     };
     for (const auto& c : cases) {
         const ui::Bounds p = c.control->Placed();
@@ -58,8 +59,8 @@ TEST_F(DialogLayout, TabOrderRolesAndAccessKeys) {
     TForm1& f = Show();
     // The result field is read-only and the Tab key passes it by.
     const std::vector<ui::Control*> tabs{&f.RadioGroup1, &f.RadioGroup2, &f.ComboBox1, &f.ComboBox2,
-                                         &f.ComboBox3,   &f.CheckBox1,   &f.Edit1,     &f.Button3,
-                                         &f.Button1,     &f.Button2};
+                                         &f.ComboBox3,   &f.CheckBox1,   &f.CheckBox2, &f.CheckBox3,
+                                         &f.Edit1,       &f.Button3,     &f.Button1,   &f.Button2};
     EXPECT_EQ(ui::TabSequence(f), tabs);
     EXPECT_TRUE(f.Edit2.ReadOnly());
     EXPECT_FALSE(f.Edit1.ReadOnly());
@@ -70,6 +71,10 @@ TEST_F(DialogLayout, TabOrderRolesAndAccessKeys) {
     EXPECT_EQ(ui::AccessKey(f.Button2.Caption()), u'N');
     EXPECT_EQ(ui::AccessKey(f.RadioGroup1.Caption()), u'M');
     EXPECT_EQ(ui::AccessKey(f.RadioGroup2.Caption()), u'S');
+    EXPECT_EQ(ui::AccessKey(f.CheckBox2.Caption()), u'K');
+    EXPECT_EQ(ui::AccessKey(f.CheckBox3.Caption()), u'U');
+    headless::PressAlt(f, u'U');
+    EXPECT_TRUE(f.CheckBox3.Focused());
     headless::PressAlt(f, u'S');
     EXPECT_TRUE(f.RadioGroup2.Focused());
     headless::PressAlt(f, u'M');
@@ -92,6 +97,8 @@ TEST_F(DialogLayout, CaptionsAndItemsAreExact) {
     EXPECT_EQ(f.Button2.Caption(), u"キャンセル (&N)");
     EXPECT_EQ(f.Button3.Caption(), u"変換");
     EXPECT_EQ(f.CheckBox1.Caption(), u"小数点以下ゼロ付き");
+    EXPECT_EQ(f.CheckBox2.Caption(), u"3桁区切り(&K)");
+    EXPECT_EQ(f.CheckBox3.Caption(), u"単位を付けない(&U)");
     EXPECT_EQ(f.RadioGroup1.Caption(), u"文字データ(&M)");
     EXPECT_EQ(f.RadioGroup2.Caption(), u"寸法図形データ(&S)");
     using Items = std::vector<std::u16string>;
@@ -224,14 +231,18 @@ TEST_F(DialogTest, TestButtonConvertsWithTheCurrentChoices) {
         {u"1234.5", u"m", 2, 0, false, u"1.23m"},
         // Only a length is rewritten, with its label, parentheses and mark.
         {u"L=500", u"m", 2, 2, false, u"L=0.5m"},
-        {u"(１，８２０)", u"m", 2, 2, false, u"(1.82m)"},
+        {u"(１，８２０)", u"m", 2, 2, false, u"(１．８２ｍ)"},  // in the width of its digits
         {u"R0", u"cm", 1, 2, true, u"R0.0cm"},
         // Anything else, the empty input too, is shown as it is.
         {u"", u"mm", 0, 0, false, u""},
         {u"X1", u"m", 2, 2, false, u"X1"},
         {u"abc", u"cm", 1, 2, true, u"abc"},
-        // A compound style writes 0 as nothing, and 17 whole digits cannot be written.
-        {u"0", u"m・cm・mm", 0, 2, false, u"(桁数オーバー)"},
+        // A length that rounds to nothing, and a compound style's 0, read as
+        // none; 17 whole digits cannot be written.
+        {u"1", u"m", 2, 2, false, u"(桁数不足)"},
+        {u"1", u"尺寸", 0, 2, false, u"(桁数不足)"},
+        {u"0", u"m・cm・mm", 0, 2, false, u"(桁数不足)"},
+        {u"0", u"m", 2, 2, true, u"0.00m"},
         {u"99999999999999999", u"mm", 0, 2, false, u"(桁数オーバー)"},
     };
     CopyIn(E2eData("JWC_TEMP.TXT"), "JWC_TEMP.TXT");
@@ -252,6 +263,41 @@ TEST_F(DialogTest, TestButtonConvertsWithTheCurrentChoices) {
     EXPECT_FALSE(f.Closed());
     EXPECT_EQ(f.JG->EntText[1].st, u"1,234.5mm");
     EXPECT_EQ(Read("JWC_TEMP.TXT"), ReadBytes(E2eData("JWC_TEMP.TXT")));
+}
+
+// 「3桁区切り」 and 「単位を付けない」: the test field writes the host's form;
+// 「単位を付けない」 is greyed while a compound or feet-inch style is chosen,
+// and keeps its mark, which a single-unit style then uses again.
+TEST_F(DialogTest, HostFormCheckBoxes) {
+    TForm1& f = Show();
+    f.ComboBox2.SetItemIndex(0);
+    f.ComboBox3.SetItemIndex(2);
+    f.CheckBox2.SetChecked(true);
+    f.CheckBox3.SetChecked(true);
+    f.Edit1.SetText(u"1234567");
+    const struct {
+        std::u16string_view style;
+        bool enabled;
+        std::u16string shown;
+    } cases[] = {
+        {u"mm", true, u"1,234,567"},      {u"m・cm・mm", false, u"1,234m 56cm 7mm"},
+        {u"′-″1/2", false, u"4,050′-5″"},                                    // 48605 in exactly
+        {u"尺", true, u"4,074"},          {u"尺寸", false, u"4,074尺 1寸"},  // 40740.711寸
+    };
+    for (const auto& c : cases) {
+        headless::Choose(f.ComboBox1, StyleNamed(c.style));
+        EXPECT_EQ(f.CheckBox3.Enabled(), c.enabled) << U8(c.style);
+        EXPECT_TRUE(f.CheckBox3.Checked());
+        f.Button3.Click();
+        EXPECT_EQ(f.Edit2.Text(), c.shown) << U8(c.style);
+    }
+    EXPECT_EQ(f.JWWset[7], 1);
+    EXPECT_EQ(f.JWWset[8], 1);
+    // Shown with a compound style stored, the box starts greyed.
+    Write("kw62.dat", "50\r\n50\r\n2\r\n1\r\n45\r\n0\r\n2\r\n0\r\n1\r\n1\r\n");
+    TForm1& shown = Show();
+    EXPECT_FALSE(shown.CheckBox3.Enabled());
+    EXPECT_TRUE(shown.CheckBox3.Checked() && shown.CheckBox2.Checked());
 }
 
 // Enter in the test input runs 変換 and the window stays open; with the focus
@@ -325,7 +371,7 @@ TEST_F(DialogTest, OkConvertsWritesTheCommandListAndStoresTheSettings) {
     golden::ExpectGolden(*written, E2eData("expected_JWC_TEMP.TXT"));
     EXPECT_EQ(Read("kw62.dat"),
               "\xEF\xBB\xBF"
-              "120\r\n80\r\n1\r\n1\r\n3\r\n2\r\n2\r\n0\r\n");
+              "120\r\n80\r\n1\r\n1\r\n3\r\n2\r\n2\r\n0\r\n0\r\n0\r\n");
     const auto& repaints = headless::Record().repaints;
     ASSERT_EQ(repaints.size(), 1u);
     EXPECT_EQ(repaints[0].control, &f.LabelM);
@@ -344,10 +390,13 @@ TEST_F(DialogTest, OkStoresWhatTheControlsShow) {
     f.ComboBox2.SetItemIndex(9);
     f.ComboBox3.SetItemIndex(1);
     f.CheckBox1.SetChecked(true);
+    f.CheckBox2.SetChecked(true);
+    f.CheckBox3.SetChecked(true);  // kept, though greyed for a compound style
     f.Edit2.SetFocus();
     headless::PressEnter(f);
     ASSERT_TRUE(f.Closed());
-    EXPECT_EQ(Read("kw62.dat"), "\xEF\xBB\xBF-5000\r\n7\r\n2\r\n0\r\n51\r\n9\r\n1\r\n1\r\n");
+    EXPECT_EQ(Read("kw62.dat"),
+              "\xEF\xBB\xBF-5000\r\n7\r\n2\r\n0\r\n51\r\n9\r\n1\r\n1\r\n1\r\n1\r\n");
     const auto written = Read("JWC_TEMP.TXT");
     ASSERT_TRUE(written.has_value());
     EXPECT_EQ(written->rfind("hd\r\nbz\r\n", 0), 0u);
@@ -366,7 +415,7 @@ TEST_F(DialogTest, ARadioGroupWithoutSelectionConvertsNothingOfItsKind) {
     EXPECT_EQ(Read("JWC_TEMP.TXT"), OneLineFile(u"h#" + std::u16string(kNothingChangedNote)));
     EXPECT_EQ(Read("kw62.dat"),
               "\xEF\xBB\xBF"
-              "50\r\n50\r\n-1\r\n0\r\n3\r\n2\r\n2\r\n0\r\n");
+              "50\r\n50\r\n-1\r\n0\r\n3\r\n2\r\n2\r\n0\r\n0\r\n0\r\n");
 }
 
 // Escape held down stops the conversion after OK: the file holds the note
@@ -382,7 +431,7 @@ TEST_F(DialogTest, EscapeHeldDuringTheRunLeavesANoteAlone) {
     EXPECT_EQ(Read("JWC_TEMP.TXT"), OneLineFile(u"h#" + std::u16string(kStoppedNote)));
     EXPECT_EQ(Read("kw62.dat"),
               "\xEF\xBB\xBF"
-              "120\r\n80\r\n1\r\n1\r\n3\r\n2\r\n2\r\n0\r\n");
+              "120\r\n80\r\n1\r\n1\r\n3\r\n2\r\n2\r\n0\r\n0\r\n0\r\n");
 }
 
 // OK with nothing to change answers with the note alone: no "hd", so the host

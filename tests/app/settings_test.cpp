@@ -1,5 +1,5 @@
 // The settings file: what OpenDatFile makes of a file, and SaveDatFile's
-// eight lines, written whole or not at all.
+// ten lines, written whole or not at all.
 #include <gtest/gtest.h>
 
 #include "dialog_fixture.h"
@@ -13,17 +13,17 @@ namespace ui = platform::ui;
 struct Stored {
     const char* what;
     std::optional<std::string> file;  // nothing: no settings file at all
-    std::array<int, 8> values;        // left, top, JWWset 1 to 6
+    std::array<int, 10> values;       // left, top, JWWset 1 to 8
 };
 
 const Stored kStored[] = {
-    {"no file", std::nullopt, {50, 50, 0, 0, 0, 0, 0, 0}},
+    {"no file", std::nullopt, {50, 50, 0, 0, 0, 0, 0, 0, 0, 0}},
     {"written by us",
      "\xEF\xBB\xBF"
      "10\r\n20\r\n2\r\n1\r\n27\r\n3\r\n1\r\n1\r\n",
-     {10, 20, 2, 1, 27, 3, 1, 1}},
-    {"no mark, LF", "10\n20\n2\n1\n27\n3\n1\n1\n", {10, 20, 2, 1, 27, 3, 1, 1}},
-    {"CR only", "10\r20\r2\r1\r27\r3\r1\r1", {10, 20, 2, 1, 27, 3, 1, 1}},
+     {10, 20, 2, 1, 27, 3, 1, 1, 0, 0}},
+    {"no mark, LF", "10\n20\n2\n1\n27\n3\n1\n1\n", {10, 20, 2, 1, 27, 3, 1, 1, 0, 0}},
+    {"CR only", "10\r20\r2\r1\r27\r3\r1\r1", {10, 20, 2, 1, 27, 3, 1, 1, 0, 0}},
     {"UTF-16",
      std::string("\xFF\xFE"
                  "1\0"
@@ -31,18 +31,23 @@ const Stored kStored[] = {
                  "2\0"
                  "0\0",
                  14),
-     {10, 20, 0, 0, 0, 0, 0, 0}},
+     {10, 20, 0, 0, 0, 0, 0, 0, 0, 0}},
     // Missing lines keep their defaults.
-    {"one line", "7\r\n", {7, 50, 0, 0, 0, 0, 0, 0}},
-    {"third and fifth", "50\r\n50\r\n2\r\n0\r\n27\r\n", {50, 50, 2, 0, 27, 0, 0, 0}},
-    {"empty", "", {50, 50, 0, 0, 0, 0, 0, 0}},
+    {"one line", "7\r\n", {7, 50, 0, 0, 0, 0, 0, 0, 0, 0}},
+    {"third and fifth", "50\r\n50\r\n2\r\n0\r\n27\r\n", {50, 50, 2, 0, 27, 0, 0, 0, 0, 0}},
+    {"empty", "", {50, 50, 0, 0, 0, 0, 0, 0, 0, 0}},
     // Lines that are not whole numbers give 0, not the default.
-    {"not numbers", "abc\r\n\r\n12 \r\n1.5\r\n+3\r\n-1\r\n", {0, 0, 0, 0, 3, -1, 0, 0}},
-    {"ninth line", "1\r\n2\r\n2\r\n1\r\n4\r\n5\r\n2\r\n1\r\n99\r\n", {1, 2, 2, 1, 4, 5, 2, 1}},
+    {"not numbers", "abc\r\n\r\n12 \r\n1.5\r\n+3\r\n-1\r\n", {0, 0, 0, 0, 3, -1, 0, 0, 0, 0}},
+    // Lines 9 and 10 came later: an older file of eight lines reads them as
+    // off, a ninth line alone leaves the tenth off, an eleventh is passed over.
+    {"ninth line", "1\r\n2\r\n2\r\n1\r\n4\r\n5\r\n2\r\n1\r\n1\r\n", {1, 2, 2, 1, 4, 5, 2, 1, 1, 0}},
+    {"ten lines",
+     "1\r\n2\r\n2\r\n1\r\n4\r\n5\r\n2\r\n1\r\n0\r\n1\r\n7\r\n",
+     {1, 2, 2, 1, 4, 5, 2, 1, 0, 1}},
     // Off the screen and out of range are taken as they are.
     {"off screen",
      "-5000\r\n90000\r\n9\r\n-4\r\n52\r\n10\r\n3\r\n7\r\n",
-     {-5000, 90000, 9, -4, 52, 10, 3, 7}},
+     {-5000, 90000, 9, -4, 52, 10, 3, 7, 0, 0}},
 };
 
 TEST_F(DialogTest, OpenDatFileReadsWhatIsThere) {
@@ -54,7 +59,7 @@ TEST_F(DialogTest, OpenDatFileReadsWhatIsThere) {
         f.OpenDatFile();
         EXPECT_EQ(f.Left(), s.values[0]) << s.what;
         EXPECT_EQ(f.Top(), s.values[1]) << s.what;
-        for (int i = 1; i <= 6; ++i) EXPECT_EQ(f.JWWset[i], s.values[i + 1]) << s.what << " " << i;
+        for (int i = 1; i <= 8; ++i) EXPECT_EQ(f.JWWset[i], s.values[i + 1]) << s.what << " " << i;
     }
 }
 
@@ -67,10 +72,10 @@ TEST_F(DialogTest, TheWindowOpensWhollyInsideTheWorkArea) {
         int openLeft, openTop;
     } cases[] = {
         {50, 50, {0, 0, 1024, 768}, 50, 50},
-        {549, 441, {0, 0, 1024, 768}, 549, 441},
+        {549, 417, {0, 0, 1024, 768}, 549, 417},
         // The corner of a window stored on a larger screen.
-        {1000, 700, {0, 0, 1024, 768}, 549, 441},
-        {-5000, 90000, {0, 0, 1024, 768}, 0, 441},
+        {1000, 700, {0, 0, 1024, 768}, 549, 417},
+        {-5000, 90000, {0, 0, 1024, 768}, 0, 417},
         {-4, -4, {0, 0, 1024, 768}, 0, 0},
         // A task bar along the top.
         {10, 10, {0, 30, 1024, 738}, 10, 30},
@@ -125,13 +130,22 @@ TEST_F(DialogTest, ControlsShowStoredValuesAsFarAsTheyCan) {
     }
 }
 
-TEST_F(DialogTest, SaveDatFileWritesEightLinesAfterANinth) {
-    Write("kw62.dat", "1\r\n2\r\n2\r\n1\r\n4\r\n5\r\n2\r\n1\r\n99\r\n");
-    TForm1& f = Show();
-    f.SaveDatFile();
-    EXPECT_EQ(Read("kw62.dat"),
-              "\xEF\xBB\xBF"
-              "1\r\n2\r\n2\r\n1\r\n4\r\n5\r\n2\r\n1\r\n");
+TEST_F(DialogTest, SaveDatFileWritesTenLines) {
+    const struct {
+        const char* file;
+        const char* written;
+    } cases[] = {
+        {"1\r\n2\r\n2\r\n1\r\n4\r\n5\r\n2\r\n1\r\n",
+         "1\r\n2\r\n2\r\n1\r\n4\r\n5\r\n2\r\n1\r\n0\r\n0\r\n"},
+        {"1\r\n2\r\n2\r\n1\r\n4\r\n5\r\n2\r\n1\r\n1\r\n1\r\n99\r\n",
+         "1\r\n2\r\n2\r\n1\r\n4\r\n5\r\n2\r\n1\r\n1\r\n1\r\n"},
+    };
+    for (const auto& c : cases) {
+        Write("kw62.dat", c.file);
+        TForm1& f = Show();
+        f.SaveDatFile();
+        EXPECT_EQ(Read("kw62.dat"), std::string("\xEF\xBB\xBF") + c.written) << c.file;
+    }
 }
 
 // A failed write leaves no file, so the next run starts from the defaults

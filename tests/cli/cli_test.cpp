@@ -38,20 +38,27 @@ TEST(KwCliValue, ConvertsEachTextWithTheOptions) {
         {{"value", "--style", "m・cm・mm", "--decimals", "2", "--round", "half-up", "1234.56"},
          "1m 23cm 4.56mm\n"},
         {{"value", "--style", "′-″1/16", "5'-6 1/2\""}, "5′-6 1/2″\n"},
-        {{"value", "--style", "尺寸", "--decimals", "1", "1017"}, "3尺 3.6寸\n"},
+        {{"value", "--style", "尺寸", "--decimals", "1", "1017"}, "3尺 3.5寸\n"},
+        {{"value", "--round", "half-up", "--group", "--no-unit", "1,820", "1819.6", "5'-6\""},
+         "1,820\n1,820\n1,676\n"},
+        {{"value", "--style", "m", "--decimals", "2", "--group", "12345670"}, "12,345.67m\n"},
+        {{"value", "--style", "尺寸", "--no-unit", "--group", "374242"}, "1,234尺 9寸\n"},
+        {{"value", "--style", "m", "--decimals", "2", "--round", "half-up", "（１，８２０）"},
+         "（１．８２ｍ）\n"},
+        {{"value", "--style", "m", "1"}, "(桁数不足)\n"},           // rounds to nothing
         {{"value", "--style", "\u212B", "1"}, "10000000\u212B\n"},  // the angstrom sign
         {{"value", "--style", "\u00C5", "1"}, "10000000\u212B\n"},  // typed as the letter Å
         {{"value", "--style", "\u00B5m", "1"}, "1000\u03BCm\n"},    // typed with the micro sign
-        {{"value", "--style", "14", "0"}, "(桁数オーバー)\n"},      // a compound 0 is nothing
+        {{"value", "--style", "14", "0"}, "(桁数不足)\n"},          // a compound 0 is nothing
         {{"value", "--style", "pm", "1000000"}, "(桁数オーバー)\n"},
         {{"value", "--style", "pm", "--style", "mm", "5"}, "5mm\n"},  // the last one counts
         {{"value", "-1200", "-5m"}, "-1200mm\n-5000mm\n"},            // a digit after "-": a TEXT
-        {{"value", "--", "-.5", "ー5"}, "0mm\n-5mm\n"},
+        {{"value", "--", "-.5", "ー5"}, "(桁数不足)\n-5mm\n"},
         // "--" ends the options wherever it stands, also after a TEXT; behind it
         // even "--" and an option's name are TEXTs.
-        {{"value", "1820", "--", "-.5"}, "1820mm\n0mm\n"},
-        {{"value", "--style", "46", "1820", "--", "-1200"}, "6尺 1分\n-3尺 9寸 6分\n"},
-        {{"value", "1", "--style", "m", "--", "-5m"}, "0m\n-5m\n"},
+        {{"value", "1820", "--", "-.5"}, "1820mm\n(桁数不足)\n"},
+        {{"value", "--style", "46", "1820", "--", "-1200"}, "6尺\n-3尺 9寸 6分\n"},
+        {{"value", "1", "--style", "m", "--", "-5m"}, "(桁数不足)\n-5m\n"},
         {{"value", "1", "--", "--", "--style", "-5m"}, "1mm\n--\n--style\n-5000mm\n"},
     };
     for (const auto& c : cases) {
@@ -92,7 +99,7 @@ TEST(KwCliValue, OnlyLengthsAreRewritten) {
         RunCli({"value", "--style", "m", "--decimals", "2", "--round", "half-up", "L=500",
                 "(1,820)", "R500", "１，８２０", "X1", "(7.85㎡)", "100-200"});
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, "L=0.5m\n(1.82m)\nR0.5m\n1.82m\nX1\n(7.85㎡)\n100-200\n");
+    EXPECT_EQ(r.out, "L=0.5m\n(1.82m)\nR0.5m\n１．８２ｍ\nX1\n(7.85㎡)\n100-200\n");
 }
 
 // Every usage error is one line on the error stream naming the valid choices, and status 2.

@@ -48,6 +48,16 @@ TEST_F(ConvertCommand, WritesTheCommandListInPlaceAsTheDialogWould) {
     EXPECT_EQ(Read(file_), Read(golden::TestData("golden/selection_cp932.txt.metres.txt")));
 }
 
+// The plan in its own hand: --group and --no-unit give the dialog's command list.
+TEST_F(ConvertCommand, TakesTheHostsForm) {
+    const std::string plan = Path("plan.txt");
+    ASSERT_TRUE(platform::SaveFileAtomic(fs::path(plan).u16string(),
+                                         Read(golden::TestData("selection_plan.txt"))));
+    EXPECT_EQ(Run({"--style", "mm", "--round", "half-up", "--group", "--no-unit", plan}), 0)
+        << err_;
+    EXPECT_EQ(Read(plan), Read(golden::TestData("golden/selection_plan.txt.host-form.txt")));
+}
+
 // A headless run is never stopped by a key, held in whatever window.
 TEST_F(ConvertCommand, TheEscapeKeyDoesNotStopIt) {
     platform::testing::SetEscapeDown(true);

@@ -31,19 +31,19 @@ expect() {
   fi
 }
 
-expect "Japanese arguments" 0 $'1.23m\n-1.2m\n1.52m\n' -- \
+expect "Japanese arguments" 0 $'1.23m\n-1.2m\n１．５２ｍ\n' -- \
   value --style m --decimals 2 --round half-up '1,234.5mm' 'ー1200' '５尺' </dev/null
 
 expect "style by Japanese list text, lines from stdin" 0 \
-  $'3尺 3寸\n3尺 2寸\n\nabc\n(桁数オーバー)\n' -- \
+  $'3尺 3寸\n3尺 2寸\n\nabc\n(桁数不足)\n' -- \
   value --style 尺寸 --decimals 1 < <(printf '1000\r\n3尺2寸\n\nabc\n0')
 
 expect "byte-order mark on stdin, primes in the style" 0 $'5′-6 1/2″\n' -- \
   value --style ′-″1/16 < <(printf '\xEF\xBB\xBF5'"'"'-6 1/2"\n')
 
 expect "a TEXT that begins with -, after --" 0 $'-1200mm\n' -- value -- -1200 </dev/null
-expect "-- after a TEXT" 0 $'1820mm\n0mm\n' -- value 1820 -- -.5 </dev/null
-expect "-- after an option and a TEXT" 0 $'6尺 1分\n-3尺 9寸 6分\n' -- \
+expect "-- after a TEXT" 0 $'1820mm\n(桁数不足)\n' -- value 1820 -- -.5 </dev/null
+expect "-- after an option and a TEXT" 0 $'6尺\n-3尺 9寸 6分\n' -- \
   value --style 46 1820 -- -1200 </dev/null
 
 expect "a bad style is a usage error" 2 "" -- value --style 尺尺 1000 </dev/null

@@ -232,7 +232,7 @@ TEST(OnlyLengths, AreRewrittenWithWhatStandsAroundThem) {
         {u"R500R", u""},  // both marks: the trailing one is no mark, so no length
         {u"φ300φ", u""},
         // The full-width comma groups digits; the sign is read from C alone.
-        {u"１，８２０", u"1.82m"},
+        {u"１，８２０", u"１．８２ｍ"},
         {u" -1200", u" -1.2m"},
         {u"1,82", u""},  // a malformed number
         {u"1.2.3", u""},
@@ -281,9 +281,77 @@ TEST(OnlyLengths, AreRewrittenWithWhatStandsAroundThem) {
     EXPECT_EQ(ConvertString(u"0.5mR", {StyleNamed(u"mm"), 0, 0, 0}), u"500mmR");
 }
 
+// The examples of the host's form, full width and a length that rounds to
+// nothing: each through the conversion of one string and the test field,
+// which show the same but where the string stays (the field says why).
+TEST(OnlyLengths, HostFormWidthAndNothingLeft) {
+    const int mm = StyleNamed(u"mm");
+    const int metres = StyleNamed(u"m");
+    const engine::UnitOptions hostForm{mm, 0, 2, 0, 1, 1};
+    const struct {
+        const char16_t* in;
+        engine::UnitOptions options;
+        const char16_t* out;    // empty: stays as it is
+        const char16_t* shown;  // the test field, where out is empty and the field differs
+    } cases[] = {
+        // Both check boxes, mm, no decimals: the plan's own values stay.
+        {u"1,820", hostForm, u"", u""},
+        {u"910", hostForm, u"", u""},
+        {u"3,640", hostForm, u"", u""},
+        {u"1819.6", hostForm, u"1,820", u""},
+        {u"5′-6″", hostForm, u"1,676", u""},
+        {u"1.82m", hostForm, u"1,820", u""},
+        {u"ch=2500", hostForm, u"ch=2,500", u""},
+        {u"-12345.6", hostForm, u"-12,346", u""},
+        // Each box alone, and kept zeros without the unit.
+        {u"1820", {mm, 0, 2, 0, 1, 0}, u"1,820mm", u""},
+        {u"1,820", {mm, 0, 2, 0, 0, 1}, u"1820", u""},
+        {u"1820", {metres, 2, 2, 1, 0, 1}, u"1.82", u""},
+        {u"1800", {metres, 2, 2, 1, 0, 1}, u"1.80", u""},
+        {u"12345670", {metres, 2, 2, 0, 1, 0}, u"12,345.67m", u""},
+        {u"1234567.891", {mm, 4, 2, 0, 1, 0}, u"1,234,567.891mm", u""},
+        // Compound and feet-inch styles group every count and keep their units.
+        {u"376262.9", {StyleNamed(u"′-″1/2"), 0, 2, 0, 1, 1}, u"1,234′-5 1/2″", u""},
+        {u"1234500", {StyleNamed(u"km・m・cm・mm"), 0, 2, 0, 1, 1}, u"1km 234m 50cm", u""},
+        {u"374227.27", {StyleNamed(u"尺寸"), 0, 2, 0, 1, 0}, u"1,234尺 9寸", u""},
+        // Full-width digits in, full-width out; P and Q as they were.
+        {u"（１，８２０）", {metres, 2, 2, 0}, u"（１．８２ｍ）", u""},
+        {u"Ｒ５００", {metres, 2, 2, 0}, u"Ｒ０．５ｍ", u""},
+        {u"CH＝２５００", {metres, 2, 2, 0}, u"CH＝２．５ｍ", u""},
+        {u"－１８２０", {metres, 2, 2, 0}, u"－１．８２ｍ", u""},
+        {u"１８２０", {mm, 0, 2, 0, 1, 0}, u"１，８２０ｍｍ", u""},
+        {u"１６７６", {StyleNamed(u"′-″1/16"), 0, 2, 0}, u"５′－６″", u""},
+        {u"１０１７", {StyleNamed(u"尺寸"), 1, 0, 0}, u"３尺 ３．５寸", u""},
+        {u"１", {StyleNamed(u"μm"), 0, 2, 0}, u"１０００μｍ", u""},
+        {u"１８５２０００", {StyleNamed(u"Ｍ"), 0, 2, 0}, u"１Ｍ", u""},
+        {u"１８２０", {StyleNamed(u"\u212B"), 0, 2, 0}, u"１８２００００００００\u212B", u""},
+        {u"1,820", {metres, 2, 2, 0}, u"1.82m", u""},  // half-width as before
+        {u"１820", {metres, 2, 2, 0}, u"1.82m", u""},  // mixed: half-width
+        // A length that rounds to nothing stays; a text that states 0 too.
+        {u"1", {metres, 2, 2, 0}, u"", u"(桁数不足)"},
+        {u"１", {metres, 2, 2, 0}, u"", u"(桁数不足)"},
+        {u"1.5", {metres, 2, 2, 0}, u"", u"(桁数不足)"},
+        {u"-1", {metres, 2, 2, 0}, u"", u"(桁数不足)"},
+        {u"910", {StyleNamed(u"間"), 0, 0, 0}, u"", u"(桁数不足)"},
+        {u"999.4", {metres, 0, 0, 0}, u"", u"(桁数不足)"},
+        {u"1", {StyleNamed(u"′-″(.)"), 0, 2, 0}, u"", u"(桁数不足)"},
+        {u"0.1", {StyleNamed(u"′-″1/16"), 0, 2, 0}, u"", u"(桁数不足)"},
+        {u"1", {StyleNamed(u"尺寸"), 0, 2, 0}, u"", u"(桁数不足)"},
+        {u"0", {metres, 2, 2, 1}, u"", u"0.00m"},
+        {u"0", {StyleNamed(u"′-″1/16"), 0, 2, 0}, u"", u"0′-0″"},
+        {u"1000000", {StyleNamed(u"pm"), 0, 2, 0}, u"", u"(桁数オーバー)"},
+    };
+    for (const auto& c : cases) {
+        const std::u16string in(c.in);
+        const std::u16string out = *c.out != 0 ? c.out : in;
+        EXPECT_EQ(ConvertString(in, c.options), out) << U8(in);
+        EXPECT_EQ(PreviewString(in, c.options), *c.shown != 0 ? c.shown : out) << U8(in);
+    }
+}
+
 // The test field and kw62-cli value show the same: a string that is no length
-// as it is, a length (0 too) with what stands around it, and nothing for a
-// length that cannot be written.
+// as it is, a length (0 too) with what stands around it, and why a length
+// has no text.
 TEST(OnlyLengths, PreviewShowsTheSame) {
     EXPECT_EQ(PreviewString(u"L=500", kMetres), u"L=0.5m");
     EXPECT_EQ(PreviewString(u"X1", kMetres), u"X1");
@@ -292,7 +360,9 @@ TEST(OnlyLengths, PreviewShowsTheSame) {
     EXPECT_EQ(PreviewString(u"", kMetres), u"");
     EXPECT_EQ(PreviewString(u"R0", kMetres), u"R0m");
     EXPECT_EQ(PreviewString(u"R1000000000000000000000", {StyleNamed(u"pm"), 0, 2, 0}),
-              std::nullopt);
+              u"(桁数オーバー)");
+    EXPECT_EQ(PreviewString(u"R1", kMetres), u"(桁数不足)");
+    EXPECT_EQ(PreviewString(u"1", {StyleNamed(u"尺寸"), 0, 2, 0}), u"(桁数不足)");
 }
 
 // What kw62 writes, in every style, reads back as a length: the test field
@@ -304,7 +374,7 @@ TEST(OnlyLengths, EveryStylesResultReadsBack) {
             for (int decimals : {0, 2}) {
                 const std::u16string text = engine::MakeUnitText(mm, {style, decimals, 2, 0});
                 if (text.empty()) continue;
-                EXPECT_NE(PreviewString(text, millimetres).value_or(text), text)
+                EXPECT_NE(PreviewString(text, millimetres), text)
                     << "style " << style << ": " << U8(text);
             }
         }

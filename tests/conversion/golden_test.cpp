@@ -25,6 +25,8 @@ const Golden kGoldens[] = {
     // A house plan: dimension values as "cs" texts without z3, labels as "ch".
     {"selection_plan.txt", "dimension-texts", {1, 1, {StyleNamed(u"m"), 2, 2, 0}}},
     {"selection_plan.txt", "all-texts", {2, 1, {StyleNamed(u"m"), 2, 2, 0}}},
+    // The plan in its own hand: mm, grouped, no unit; only values not so written change.
+    {"selection_plan.txt", "host-form", {2, 1, {StyleNamed(u"mm"), 0, 2, 0, 1, 1}}},
 };
 
 std::string WithLfLineEnds(std::string bytes) {

@@ -1,6 +1,7 @@
 // Every whole length from 1 mm to 100 m against a slow reference in exact
-// decimal arithmetic: the rounding modes on the digits, the carries of the
-// compound and feet-inch styles, one blank between parts and none after them.
+// decimal arithmetic: the three rounding modes on the digits, the carries of
+// the compound and feet-inch styles, one blank between parts and none after
+// them, and a length that rounds to nothing.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -24,82 +25,70 @@ struct LeadingUnit {
     std::u16string text;
 };
 
-// A style as a draughtsperson reads it: the rounding unit is num / den per
-// millimetre, exactly; a compound splits off its leading units and writes the
-// last one, L rounding units, half up at the decimals.
+// A style as a draughtsperson reads it: its last unit is num / den per
+// millimetre, exactly; the length is rounded in steps of that unit at the
+// decimals, and a compound then splits off its leading units.
 struct ExactStyle {
     std::u16string_view listText;
     Shape shape;
     int64_t num, den;
     std::vector<LeadingUnit> leading;
-    int64_t lastDivisor;
     std::u16string lastText;
     // The modes and decimals swept: where whole millimetres can tell them
-    // apart. A single unit differs from its neighbours only under 切り上げ; a
-    // metric compound of whole millimetres has nothing to round.
+    // apart. A single unit differs from its neighbours only under 切り捨て and
+    // 切り上げ; a metric compound of whole millimetres has nothing to round.
     int firstMode = 0, lastMode = 2, maxDecimals = 1;
 };
 
 // The millimetre, the inch (1/25.4 mm = 5/127), 毛 (33 per mm) and 尺 (33/10000).
 std::vector<ExactStyle> Styles() {
     return {
-        {u"cm", Shape::Single, 1, 10, {}, 1, u"cm", 1, 1, 2},
-        {u"m", Shape::Single, 1, 1000, {}, 1, u"m", 1, 1, 2},
-        {u"in", Shape::Single, 5, 127, {}, 1, u"in", 1, 1, 2},
-        {u"ft", Shape::Single, 5, 127 * 12, {}, 1, u"ft", 1, 1, 2},
-        {u"尺", Shape::Single, 33, 10000, {}, 1, u"尺", 1, 1, 2},
-        {u"寸", Shape::Single, 33, 1000, {}, 1, u"寸", 1, 1, 2},
-        {u"間", Shape::Single, 33, 60000, {}, 1, u"間", 1, 1, 2},
+        {u"cm", Shape::Single, 1, 10, {}, u"cm", 0, 1, 2},
+        {u"m", Shape::Single, 1, 1000, {}, u"m", 0, 1, 2},
+        {u"in", Shape::Single, 5, 127, {}, u"in", 0, 1, 2},
+        {u"ft", Shape::Single, 5, 127 * 12, {}, u"ft", 0, 1, 2},
+        {u"尺", Shape::Single, 33, 10000, {}, u"尺", 0, 1, 2},
+        {u"寸", Shape::Single, 33, 1000, {}, u"寸", 0, 1, 2},
+        {u"間", Shape::Single, 33, 60000, {}, u"間", 0, 1, 2},
         {u"km・m・cm・mm",
          Shape::Compound,
          1,
          1,
          {{1000000, u"km"}, {1000, u"m"}, {10, u"cm"}},
-         1,
          u"mm",
          2,
          2},
-        {u"km・m・mm", Shape::Compound, 1, 1, {{1000000, u"km"}, {1000, u"m"}}, 1, u"mm", 2, 2},
-        {u"m・cm・mm", Shape::Compound, 1, 1, {{1000, u"m"}, {10, u"cm"}}, 1, u"mm", 2, 2},
-        {u"m・mm", Shape::Compound, 1, 1, {{1000, u"m"}}, 1, u"mm", 2, 2},
-        {u"cm・mm", Shape::Compound, 1, 1, {{10, u"cm"}}, 1, u"mm", 2, 2},
+        {u"km・m・mm", Shape::Compound, 1, 1, {{1000000, u"km"}, {1000, u"m"}}, u"mm", 2, 2},
+        {u"m・cm・mm", Shape::Compound, 1, 1, {{1000, u"m"}, {10, u"cm"}}, u"mm", 2, 2},
+        {u"m・mm", Shape::Compound, 1, 1, {{1000, u"m"}}, u"mm", 2, 2},
+        {u"cm・mm", Shape::Compound, 1, 1, {{10, u"cm"}}, u"mm", 2, 2},
         {u"ヤード・ポンド法",
          Shape::Compound,
          5,
          127,
          {{63360, u"mi"}, {7920, u"fur"}, {792, u"ch"}, {198, u"rd"}, {36, u"yd"}, {12, u"ft"}},
-         1,
          u"in"},
-        {u"′-″(.)", Shape::FeetInches, 5, 127, {}, 1, u"″", 0, 2, 2},
-        {u"尺寸", Shape::Compound, 33, 1, {{10000, u"尺"}}, 1000, u"寸"},
-        {u"尺寸分", Shape::Compound, 33, 1, {{10000, u"尺"}, {1000, u"寸"}}, 100, u"分"},
-        {u"尺寸分厘",
-         Shape::Compound,
-         33,
-         1,
-         {{10000, u"尺"}, {1000, u"寸"}, {100, u"分"}},
-         10,
-         u"厘"},
+        {u"′-″(.)", Shape::FeetInches, 5, 127, {}, u"″", 0, 2, 2},
+        {u"尺寸", Shape::Compound, 33, 1000, {{10, u"尺"}}, u"寸"},
+        {u"尺寸分", Shape::Compound, 33, 100, {{100, u"尺"}, {10, u"寸"}}, u"分"},
+        {u"尺寸分厘", Shape::Compound, 33, 10, {{1000, u"尺"}, {100, u"寸"}, {10, u"分"}}, u"厘"},
         {u"尺寸分厘毛",
          Shape::Compound,
          33,
          1,
          {{10000, u"尺"}, {1000, u"寸"}, {100, u"分"}, {10, u"厘"}},
-         1,
          u"毛"},
         {u"丈尺寸分厘毛",
          Shape::Compound,
          33,
          1,
          {{100000, u"丈"}, {10000, u"尺"}, {1000, u"寸"}, {100, u"分"}, {10, u"厘"}},
-         1,
          u"毛"},
         {u"里町間尺",
          Shape::Compound,
          33,
          10000,
          {{12960, u"里"}, {360, u"町"}, {6, u"間"}},
-         1,
          u"尺"},
         {u"里町間尺寸分厘毛",
          Shape::Compound,
@@ -112,26 +101,17 @@ std::vector<ExactStyle> Styles() {
           {1000, u"寸"},
           {100, u"分"},
           {10, u"厘"}},
-         1,
          u"毛"},
     };
 }
 
-// Where 切り捨て falls short of the next step by exactly a thousandth, the
-// double that holds the value decides (1.999 may be held a hair above or
-// below it), and the sweep has no answer.
-struct Undecided {};
-
-// The length num / den rounded to whole steps: 切り捨て drops the digits below
-// (a shortfall under a thousandth of a step still reaches it), 切り上げ rounds
-// up when the digit just below is 1 to 9, 四捨五入 when it is 5 to 9.
+// The length num / den rounded to whole steps: 切り捨て drops the digits
+// below, 切り上げ rounds up when the digit just below is 1 to 9, 四捨五入 when
+// it is 5 to 9.
 int64_t Round(int64_t num, int64_t den, int rounding) {
     const int64_t whole = num / den;
     const int64_t rest = num % den;
-    if (rounding == 0 && rest != 0 && 1000 * (den - rest) == den) throw Undecided{};
-    const bool up = rounding == 0   ? 1000 * (den - rest) < den
-                    : rounding == 1 ? 10 * rest >= den
-                                    : 2 * rest >= den;
+    const bool up = rounding == 0 ? false : rounding == 1 ? 10 * rest >= den : 2 * rest >= den;
     return whole + (up ? 1 : 0);
 }
 
@@ -151,42 +131,32 @@ std::u16string Decimal(int64_t steps, int decimals, bool keepZeros) {
     return std::u16string(text.begin(), text.end());
 }
 
+// The text of a whole length: empty when it rounds to nothing.
 std::u16string Expected(const ExactStyle& style, int64_t mm, int decimals, int rounding,
                         bool keepZeros) {
     int64_t q = 1;
     for (int i = 0; i < decimals; ++i) q *= 10;
-    int64_t steps = Round(mm * style.num * q, style.den, rounding);  // 1/q rounding units
+    int64_t steps = Round(mm * style.num * q, style.den, rounding);  // 1/q of the last unit
+    if (steps == 0) return {};
     if (style.shape == Shape::Single) return Decimal(steps, decimals, keepZeros) + style.lastText;
     if (style.shape == Shape::FeetInches) {
         const int64_t feet = steps / (12 * q);
         return Decimal(feet, 0, false) + u"′-" +
                Decimal(steps - feet * 12 * q, decimals, keepZeros) + style.lastText;
     }
-    std::vector<int64_t> counts(style.leading.size());
-    const auto split = [&](int64_t rest) {
-        for (size_t i = 0; i < counts.size(); ++i) {
-            counts[i] = rest / (style.leading[i].divisor * q);
-            rest -= counts[i] * style.leading[i].divisor * q;
-        }
-        return rest;
-    };
-    const int64_t rest = split(steps);
-    // The last unit half up at the decimals; reading a whole smallest leading
-    // unit or more, it is one more of that unit.
-    const int64_t last = (2 * rest + style.lastDivisor) / (2 * style.lastDivisor);
-    std::u16string lastText;
-    if (last * style.lastDivisor >= style.leading.back().divisor * q) {
-        split(steps - rest + style.leading.back().divisor * q);
-    } else if (last != 0) {
-        lastText = Decimal(last, decimals, keepZeros) + style.lastText;
-    }
     std::u16string text;
-    for (size_t i = 0; i < counts.size(); ++i) {
-        if (counts[i] == 0) continue;
+    for (const LeadingUnit& unit : style.leading) {
+        const int64_t count = steps / (unit.divisor * q);
+        steps -= count * unit.divisor * q;
+        if (count == 0) continue;
         if (!text.empty()) text += u' ';
-        text += Decimal(counts[i], 0, false) + style.leading[i].text;
+        text += Decimal(count, 0, false) + unit.text;
     }
-    if (!lastText.empty()) text += (text.empty() ? u"" : u" ") + lastText;
+    if (steps != 0) {
+        if (!text.empty()) text += u' ';
+        text += Decimal(steps, decimals, keepZeros);
+        text += style.lastText;
+    }
     return text;
 }
 
@@ -206,15 +176,8 @@ TEST_P(ExactSweep, WholeMillimetresReadAsTheyAreWritten) {
             const bool keepZeros = decimals == 1;
             const UnitOptions options{index, decimals, rounding, keepZeros ? 1 : 0};
             int failures = 0;
-            int undecided = 0;
             for (int64_t mm = 1; mm <= 100000 && failures < 5; ++mm) {
-                std::u16string expected;
-                try {
-                    expected = Expected(style, mm, decimals, rounding, keepZeros);
-                } catch (Undecided) {
-                    ++undecided;
-                    continue;
-                }
+                const std::u16string expected = Expected(style, mm, decimals, rounding, keepZeros);
                 const std::u16string got = MakeUnitText(static_cast<double>(mm), options);
                 if (got == expected) continue;
                 ++failures;
@@ -222,9 +185,6 @@ TEST_P(ExactSweep, WholeMillimetresReadAsTheyAreWritten) {
                               << ", zeros " << keepZeros << ": got ‹" << U8(got) << "›, expected ‹"
                               << U8(expected) << "›";
             }
-            // The cases left to the double are a few in a thousand, not a
-            // hole through which a whole rule could slip.
-            EXPECT_LT(undecided, 1000) << decimals << " decimals, rounding " << rounding;
         }
     }
 }

@@ -53,7 +53,7 @@ TEST(MakeUnitText, HalfUpFollowsTheDigits) {
         {1.25 * 10000 / 33, u"尺", 1, 2, 0, u"1.3尺"},
         {12.7, u"′-″1/1", 0, 0, 0, u"0\u2032-1\u2033"},           // half an inch
         {0.79375, u"′-″1/16", 0, 0, 0, u"0\u2032-0 1/16\u2033"},  // half a sixteenth
-        {12.69999, u"′-″1/1", 0, 0, 0, u"0\u2032-0\u2033"},
+        {12.69999, u"′-″1/1", 0, 0, 0, u""},                      // rounds to nothing
     };
     ExpectWrites(cases);
 }
@@ -68,7 +68,9 @@ TEST(MakeUnitText, MetricImperialAndNauticalSingleUnits) {
         {1234.5, u"cm", 0, 0, 0, u"123cm"},
         {-1234.5, u"m", 2, 2, 0, u"-1.23m"},
         {1.29, u"mm", 1, 0, 0, u"1.2mm"},
-        {1.2999, u"mm", 1, 0, 0, u"1.3mm"},
+        {1.2999, u"mm", 1, 0, 0, u"1.2mm"},  // truncation drops the digits, however close
+        {1.21, u"mm", 1, 0, 0, u"1.2mm"},
+        {0.3, u"mm", 1, 0, 0, u"0.3mm"},  // held as 0.29999..., read as 0.3
         {1.101, u"mm", 1, 1, 0, u"1.1mm"},
         {1.22, u"mm", 1, 1, 0, u"1.3mm"},
         {1.21, u"mm", 1, 1, 0, u"1.3mm"},  // held as 1.2099..., read as 1.21
@@ -76,7 +78,10 @@ TEST(MakeUnitText, MetricImperialAndNauticalSingleUnits) {
         {1.005, u"mm", 2, 2, 1, u"1.01mm"},  // held as 1.00499..., read as 1.005
         {0, u"mm", 2, 2, 1, u"0.00mm"},
         {0, u"mm", 2, 2, 0, u"0mm"},
-        {-0.0001, u"mm", 0, 0, 0, u"0mm"},  // no minus before a zero
+        {-0.0001, u"mm", 0, 0, 0, u""},  // rounds to nothing
+        {999.4, u"m", 0, 0, 0, u""},
+        {909, u"尺", 0, 0, 0, u"2尺"},
+        {909, u"尺", 1, 0, 0, u"2.9尺"},
         {123456789.123456789, u"mm", 9, 2, 1, u"123456789.123457000mm"},
         {123456789.123456789, u"mm", 9, 2, 0, u"123456789.123457mm"},
         {999999, u"pm", 0, 2, 0, u"999999000000000pm"},
@@ -147,7 +152,7 @@ TEST(MakeUnitText, ImperialCompoundAndFeetInches) {
     ExpectWrites(cases);
 }
 
-// Japanese units: 尺 = 10000/33 mm; 尺寸 to 尺寸分厘 write their last unit half up.
+// Japanese units: 尺 = 10000/33 mm; 尺寸 to 尺寸分厘 round in their last unit like 寸, 分 and 厘.
 TEST(MakeUnitText, JapaneseUnits) {
     const FormatCase cases[] = {
         {1000, u"尺", 2, 2, 0, u"3.3尺"},
@@ -157,7 +162,7 @@ TEST(MakeUnitText, JapaneseUnits) {
         {30.303030303030305, u"寸", 2, 2, 1, u"1.00寸"},
         {4000000, u"里", 3, 2, 0, u"1.019里"},
         {1000, u"尺寸", 1, 0, 0, u"3尺 3寸"},
-        {1017, u"尺寸", 1, 0, 0, u"3尺 3.6寸"},
+        {1017, u"尺寸", 1, 0, 0, u"3尺 3.5寸"},  // as ‹33.5寸›
         {1000, u"尺寸分", 1, 0, 0, u"3尺 3寸"},
         {1017, u"尺寸分", 1, 0, 0, u"3尺 3寸 5.6分"},
         {1017, u"尺寸分厘", 0, 0, 0, u"3尺 3寸 5分 6厘"},
@@ -202,8 +207,8 @@ TEST(MakeUnitText, CarriesAndReductions) {
         {19.05, u"′-″1/16", 0, 0, 0, u"0\u2032-0 3/4\u2033"},
         {304.79, u"′-″1/256", 0, 0, 0,
          u"1\u2032-0\u2033"},  // a fraction rounding up carries into feet
-        {304.79, u"′-″(.)", 0, 2, 0, u"1\u2032-0\u2033"},   // decimal inches carry too
-        {-0.01, u"′-″1/256", 0, 0, 0, u"0\u2032-0\u2033"},  // rounds to zero: written, unsigned
+        {304.79, u"′-″(.)", 0, 2, 0, u"1\u2032-0\u2033"},  // decimal inches carry too
+        {-0.01, u"′-″1/256", 0, 0, 0, u""},                // rounds to nothing
         {3000, u"里町間尺", 0, 2, 1, u"1間 4尺"},
         {-3000, u"里町間尺", 1, 2, 0, u"-1間 3.9尺"},
     };
@@ -211,19 +216,24 @@ TEST(MakeUnitText, CarriesAndReductions) {
 }
 
 // What a carpenter reads on the 909 and 910 mm grids: a last unit never reads
-// a whole unit above it (no 10寸, no 12″), no result ends with a blank, and
-// 切り上げ looks at the digit just below as the value reads.
+// a whole unit above it (no 10寸, no 12″), no result ends with a blank, the
+// last unit follows the chosen mode, and 切り上げ looks at the digit just
+// below as the value reads.
 TEST(MakeUnitText, WritesWhatACarpenterReads) {
     const FormatCase cases[] = {
         {909, u"尺寸", 0, 2, 0, u"3尺"},  // 2尺 9.997寸
+        {909, u"尺寸", 0, 1, 0, u"3尺"},
+        {909, u"尺寸", 0, 0, 0, u"2尺 9寸"},
+        {2999, u"尺寸", 0, 0, 0, u"9尺 8寸"},  // 9尺 8.967寸
         {1818, u"尺寸", 0, 2, 0, u"6尺"},
         {303, u"尺寸", 0, 2, 0, u"1尺"},  // no 尺 before the carry
         {-909, u"尺寸", 0, 2, 0, u"-3尺"},
-        {909, u"尺寸", 1, 0, 1, u"3尺"},  // 10.0寸, zeros kept
-        {1017, u"尺寸", 1, 0, 0, u"3尺 3.6寸"},
+        {909, u"尺寸", 1, 0, 1, u"2尺 9.9寸"},  // zeros kept
+        {1017, u"尺寸", 1, 0, 0, u"3尺 3.5寸"},
         {909, u"尺寸分", 0, 2, 0, u"3尺"},
-        {3030, u"尺寸分", 0, 2, 0, u"10尺"},  // 9尺 9寸 10分: the carry runs on
-        {15, u"尺寸分厘", 0, 2, 0, u"5分"},   // 4分 9.5厘
+        {3030, u"尺寸分", 0, 2, 0, u"10尺"},     // 9尺 9寸 9.99分: the carry runs on
+        {1820, u"尺寸分", 0, 2, 0, u"6尺 1分"},  // 6尺 0寸 0.6分: 910 is not 3尺
+        {15, u"尺寸分厘", 0, 2, 0, u"5分"},      // 4分 9.5厘
         {304.79, u"′-″(.)", 0, 2, 0, u"1\u2032-0\u2033"},
         {305.181, u"′-″(.)", 2, 2, 0, u"1\u2032-0.02\u2033"},  // 12.015″, a tie above a foot
         {622.427, u"′-″(.)", 2, 2, 0, u"2\u2032-0.51\u2033"},  // 24.505″
@@ -257,7 +267,7 @@ TEST(MakeUnitText, OverflowIsEmpty) {
         {std::numeric_limits<double>::max(), u"pm", 0, 0, 0, u""},
         {std::numeric_limits<double>::max(), u"′-″1/256", 0, 0, 0, u""},
         {-std::numeric_limits<double>::max(), u"里町間尺寸分厘毛", 9, 1, 1, u""},
-        {std::numeric_limits<double>::denorm_min(), u"mm", 9, 1, 0, u"0mm"},
+        {std::numeric_limits<double>::denorm_min(), u"mm", 9, 1, 0, u""},  // rounds to nothing
     };
     ExpectWrites(cases);
 }

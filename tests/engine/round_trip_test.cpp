@@ -1,4 +1,4 @@
-// Formatter and parser agree: what MakeUnitText writes reads back within one step.
+// Formatter and parser agree: what MakeUnitText writes, in every form, reads back within one step.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/ValueEngine.h"
+#include "myfunc/MyFunc.h"
 #include "support/style_shape.h"
 #include "support/u8.h"
 
@@ -14,6 +15,11 @@ namespace {
 
 using engine::MakeUnitText;
 using style_shape::Rate;
+
+std::u16string RemoveGroupCommas(std::u16string text) {
+    std::erase(text, u',');
+    return text;
+}
 
 // About a thousand lengths spread evenly in magnitude over 1e-3 mm to 1e12 mm,
 // jittered so that they are not all round, plus exact multiples of the units
@@ -59,6 +65,47 @@ TEST_P(RoundTrip, ReadsBackWithinOneStep) {
                                   << rounding << ": " << mm << " mm gives ‹" << U8(text) << "›, "
                                   << fault;
                 }
+            }
+        }
+    }
+    EXPECT_EQ(failures, 0);
+}
+
+// The host's forms of a result read back as the plain result does: grouped
+// by ",", then also in full width (‹１，８２０ｍｍ›), wholly a length each
+// time. A result without its unit reads as that many millimetres, whatever
+// the style; only mm's unitless result is the length it was written from.
+TEST_P(RoundTrip, HostFormsReadBackAsThePlainText) {
+    const int style = GetParam();
+    static const std::vector<double> lengths = Lengths();
+    int failures = 0;
+    const auto fail = [&](const engine::UnitOptions& o, double mm, const std::u16string& text,
+                          const char* what) {
+        if (++failures <= 5) {
+            ADD_FAILURE() << "style " << style << ", " << o.decimals << " decimals, rounding "
+                          << o.rounding << ": " << mm << " mm as ‹" << U8(text) << "› " << what;
+        }
+    };
+    for (int decimals : {0, 2, 5}) {
+        for (int rounding = 0; rounding <= 2; ++rounding) {
+            for (double mm : lengths) {
+                engine::UnitOptions options{style, decimals, rounding, 0};
+                const std::u16string plain = MakeUnitText(mm, options);
+                if (plain.empty()) continue;
+                const double back = engine::GetMmValue(plain);
+                options.grouping = 1;
+                const std::u16string grouped = MakeUnitText(mm, options);
+                const std::u16string wide = engine::WidenLengthText(grouped);
+                for (const std::u16string& form : {grouped, wide}) {
+                    if (engine::ReadWholeLength(form) != back) fail(options, mm, form, "differs");
+                }
+                if (!engine::IsSingleUnitStyle(style)) continue;
+                options.noUnit = 1;
+                const std::u16string bare = MakeUnitText(mm, options);
+                const double number = StrToFloat0(RemoveGroupCommas(bare));
+                if (engine::ReadWholeLength(bare) != number) fail(options, mm, bare, "not mm");
+                if ((number == back) != (style == 0 || back == 0))
+                    fail(options, mm, bare, "reads as the length only in mm");
             }
         }
     }

@@ -25,17 +25,23 @@ struct ConversionChoices {
 // stay, and C is wholly a length (engine::ReadWholeLength), rewritten in the
 // chosen style: ‹L=500› → ‹L=0.5m›, ‹(1,820)› → ‹(1.82m)›, ‹R500› → ‹R0.5m›.
 // Any other string (‹X1›, ‹(7.85㎡)›, ‹45°›, ‹100-200›) stays exactly as it
-// is. A length of 0, or one that cannot be written, leaves s as it is too;
-// a result (or such an s) of exactly 255 units is cut to a display width of
-// 255.
+// is. A length of 0, one that cannot be written and one that would read as
+// none (‹1› at m, no decimals) leave s as it is too; a result (or such an
+// s) of exactly 255 units is cut to a display width of 255. Where every digit
+// of C is full-width the new text is written full-width (‹（１，８２０）› →
+// ‹（１．８２ｍ）›).
 std::u16string ConvertString(const std::u16string& s, const engine::UnitOptions& unit);
+
+// What the test field and kw62-cli value show for a length that has no text.
+inline constexpr std::u16string_view kTooLongText = u"(桁数オーバー)";
+inline constexpr std::u16string_view kRoundsToNothingText = u"(桁数不足)";
 
 // What the test field and kw62-cli value show for s: a string that is not a
 // length as it is (the empty string too); a length, 0 included, in the
-// chosen style between what stood around it; nothing when that length
-// cannot be written.
-std::optional<std::u16string> PreviewString(const std::u16string& s,
-                                            const engine::UnitOptions& unit);
+// chosen style between what stood around it, as the conversion writes it;
+// kTooLongText when that length cannot be written, kRoundsToNothingText when
+// it would read as none.
+std::u16string PreviewString(const std::u16string& s, const engine::UnitOptions& unit);
 
 // A string the conversion changed.
 struct StringChange {

@@ -13,6 +13,11 @@ struct UnitOptions {
     int decimals = 0;   // 0..9
     int rounding = 0;   // 0 truncate, 1 round up, 2 round half up
     int keepZeros = 0;  // non-zero keeps the zeros after the decimal point
+    // The host's form of a number: whole parts of more than three digits
+    // grouped by "," (‹1,820mm›), and a single-unit style written without its
+    // unit (‹1820›). Compound and feet-inch styles always write their units.
+    int grouping = 0;
+    int noUnit = 0;
 };
 
 // Millimetres per unit for a unit text ("mm", "ｃｍ", "′", "尺" ...), matched
@@ -38,16 +43,44 @@ double GetMmValue(std::u16string_view text);
 // that does not fit.
 std::optional<double> ReadWholeLength(std::u16string_view text);
 
-// The text of a length in the chosen output style; empty when it cannot be
-// written (a number of 16 or more whole digits, a non-finite length, a compound
-// style whose length rounds to zero, or options out of range).
+// Whether a length could be written in a style, and if not, why.
+enum class LengthFit : unsigned char {
+    Written,
+    TooLong,          // a number of 16 or more whole digits, a non-finite length,
+                      // or options out of range
+    RoundsToNothing,  // a length other than 0 that would read as none (‹0m›,
+                      // ‹0′-0″›, a compound style with no part left)
+};
+
+// The text of a length in a style, empty unless it fits.
+struct UnitText {
+    std::u16string text;
+    LengthFit fit = LengthFit::Written;
+};
+
+// The text of a length in the chosen output style. A length of exactly 0 is
+// written as the style's 0 (‹0mm›, ‹0′-0″›), except that a compound style has
+// no form of 0 and tells it rounds to nothing.
+UnitText WriteUnitText(double mm, const UnitOptions& options);
+
+// WriteUnitText's text; empty when the length does not fit.
 std::u16string MakeUnitText(double mm, const UnitOptions& options);
+
+// A text of WriteUnitText in full-width form, for a length whose digits were
+// typed full-width: digits and ".", ",", "-", "/" become full-width, and so do
+// the Latin letters of a unit wherever GetUnitRate reads that spelling
+// (‹1.82m› is ‹１．８２ｍ›); kanji units, primes and blanks stay as they are.
+std::u16string WidenLengthText(std::u16string_view text);
 
 inline constexpr int kOutputStyleCount = 52;
 
 // The unit list item of a style, exactly as the dialog shows it, with its
 // leading full-width space (U+3000); empty for an index out of range.
 std::u16string_view OutputStyleItem(int index);
+
+// Whether a style writes one number and its unit, the unit that
+// UnitOptions::noUnit leaves out (styles 0-10, 16-24 and 36-44).
+bool IsSingleUnitStyle(int index);
 
 // The index of the style whose item, without its leading U+3000, is
 // listText ("m", "m・cm・mm", "′-″1/16", "尺寸"); -1 when there is none.

@@ -54,8 +54,11 @@ class Control {
     // The place the last layout gave the control (see Layout in ui_layout.h).
     Bounds Placed() const { return placed_; }
 
-    // True for the controls the Tab key stops at.
+    // True for the controls the Tab key stops at; never a disabled one.
     bool TabStop() const;
+    // A disabled control is greyed and takes no input, and keeps its state.
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
     void SetFocus();
     bool Focused() const;
     // Draws the control now instead of when the message loop next gets to it.
@@ -79,6 +82,7 @@ class Control {
     int itemIndex_ = -1;
     bool checked_ = false;
     bool centred_ = false;
+    bool enabled_ = true;
     void* handle_ = nullptr;  // the backend's native object, if any
 };
 
