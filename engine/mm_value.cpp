@@ -160,8 +160,7 @@ std::optional<double> NumberOf(Piece piece) {
     }
     wellFormed &= digit && (point || !grouped || group == 3);
     if (!wellFormed) return std::nullopt;
-    const double value =
-        StrToFloat0(std::u16string_view(begin, static_cast<size_t>(out - begin)));
+    const double value = StrToFloat0(std::u16string_view(begin, static_cast<size_t>(out - begin)));
     // StrToFloat0 gives 0 beyond the double range; a number of 1 or more is
     // then too large, not zero.
     return value == 0 && wholeAboveZero ? kBeyondRange : value;

@@ -99,13 +99,13 @@ TEST(NotLengths, StayAsTheyAreInEveryMode) {
         std::u16string st;
         bool converts;
     } cases[] = {
-        {u"ch", u"1200", true},    {u"cv", u"1200", true},    {u"cs", u"1200", true},
-        {u"cr", u"1200", true},    {u"co", u"1200", true},    {u"ct", u"1200", true},
-        {u"cp", u"45°", false},    {u"cp", u"30°15′", false}, {u"ck", u"1200", false},
-        {u"cz", u"10000", false},  {u"c2", u"1200", false},   {u"ch", image, false},
+        {u"ch", u"1200", true},    {u"cv", u"1200", true},       {u"cs", u"1200", true},
+        {u"cr", u"1200", true},    {u"co", u"1200", true},       {u"ct", u"1200", true},
+        {u"cp", u"45°", false},    {u"cp", u"30°15′", false},    {u"ck", u"1200", false},
+        {u"cz", u"10000", false},  {u"c2", u"1200", false},      {u"ch", image, false},
         {u"cs", u"^@1200", false}, {u"ch", u"^@BM=1200", false}, {u"ch", wideImage, false},
-        {u"ch", u"45°", false},
-        {u"cs", u"30°15′", false}, {u"ch", u"90゜", false},   {u"ch", wideAngle, false},
+        {u"ch", u"45°", false},    {u"cs", u"30°15′", false},    {u"ch", u"90゜", false},
+        {u"ch", wideAngle, false},
     };
     const auto code = KindCode;
     for (int mode : {1, 2}) {
@@ -340,6 +340,53 @@ TEST(DimensionValues, CountByTheirKind) {
     for (int i = 0; i < jg.EntTextN; ++i) texts.push_back(jg.EntText[static_cast<size_t>(i)].st);
     EXPECT_EQ(texts, (Lines{u"1.82m", u"1.82m", u"1.82m", u"1.82m", u"1.82m", u"1.82m", u"1.82m",
                             u"1.82m", u"1820", u"1.82m", u"1820", u"1.82m"}));
+}
+
+// The command lists of odd dimension groups: no dimension is made of a line
+// the file never gave, a line goes back once, and a blank figure takes its
+// line's length before the conversion, so that the run is in one unit.
+TEST(DimensionGroups, NeverInventedNeverTwiceInOneUnit) {
+    const ConversionChoices dimsOnly{0, 1, kMetres};
+    const struct {
+        const char* selection;
+        ConversionChoices choices;
+        Lines lines;  // after "hd"
+    } cases[] = {
+        // A figure after "msg" with no line before it is an ordinary text.
+        {"msg\ncs 900 100 1200 0 \"1820\n",
+         {2, 1, kMetres},
+         {u"lg0", u"ly0", u"cn1", u"cc0", u"cn\"$<ＭＳ ゴシック>", u"cs 900 100 1200 0 \"1.82m"}},
+        // A line kept when "#" ended its group is the later figure's only.
+        {"msg\n 0 0 1820 0\n#\nmsg\ncs 900 100 1200 0 \"1820\n",
+         dimsOnly,
+         {u"lg0", u"ly0", u"lc1", u"lt1", u"cn1", u"cc0", u"cn\"$<ＭＳ ゴシック>", u"msg",
+          u"0 0 1820 0", u"cs 900 100 1200 0 \"1.82m"}},
+        {"msg\n 0 0 1820 0\nci 0 0 5\nmsg\ncs 900 100 1200 0 \"1820\n",
+         dimsOnly,
+         {u"lg0", u"ly0", u"lc1", u"lt1", u"ci 0 0 5", u"cn1", u"cc0", u"cn\"$<ＭＳ ゴシック>",
+          u"msg", u"0 0 1820 0", u"cs 900 100 1200 0 \"1.82m"}},
+        // A blank figure is its line's length, converted with the rest ...
+        {"msg\n 0 0 1820 0\ncs 900 100 1200 0 \"\nmsg\n 0 0 910 0\ncs 400 100 1200 0 \"910\n",
+         dimsOnly,
+         {u"lg0", u"ly0", u"lc1", u"lt1", u"cn1", u"cc0", u"cn\"$<ＭＳ ゴシック>", u"msg",
+          u"0 0 1820 0", u"cs 900 100 1200 0 \"1.82m", u"msg", u"0 0 910 0",
+          u"cs 400 100 1200 0 \"0.91m"}},
+        // ... and in millimetres when figures are not converted.
+        {"ch 0 0 1 0 \"1820\nmsg\n 0 0 1820 0\ncs 900 100 1200 0 \"\n",
+         {2, 0, kMetres},
+         {u"lg0", u"ly0", u"cn1", u"cc0", u"cn\"$<ＭＳ ゴシック>", u"ch 0 0 1 0 \"1.82m", u"lc1",
+          u"lt1", u"msg", u"0 0 1820 0", u"cs 900 100 1200 0 \"1820"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.selection);
+        TJGdata jg;
+        jg.ReadTempBytes(c.selection);
+        jg.S_Init();
+        ASSERT_TRUE(ConvertSelection(jg, c.choices));
+        Lines expected{u"hd"};
+        expected.insert(expected.end(), c.lines.begin(), c.lines.end());
+        EXPECT_EQ(Queued(jg), expected);
+    }
 }
 
 // Nothing to change, nothing queued: the caller leaves the file to the host.

@@ -102,7 +102,7 @@ TEST(ReadWholeLength, MeasuresAndFractions) {
         {u"5\u212B", 5e-7},
         {u"5\u03BCm", 0.005},
         // Not lengths: what 1.3.0's sums read and nothing reads any more.
-        {u"5 m", kNone},  // the blank joins the letters into the word ‹ m›
+        {u"5 m", kNone},       // the blank joins the letters into the word ‹ m›
         {u"5\u00B5m", kNone},  // the micro sign is not the Greek mu
         {u"L=500", kNone},
         {u"500mm以上", kNone},
@@ -111,8 +111,8 @@ TEST(ReadWholeLength, MeasuresAndFractions) {
         {u"2×3", kNone},
         {u"1e3", kNone},
         {u"100 200", kNone},
-        {u"1/2", kNone},  // a fraction needs a unit
-        {u"5′6", kNone},  // so does a number after a measure
+        {u"1/2", kNone},       // a fraction needs a unit
+        {u"5′6", kNone},       // so does a number after a measure
         {u"1m  20cm", kNone},  // one blank between measures, not two
         {u"5\U00020BB7", kNone},
         {u"5\xD800m", kNone},
