@@ -130,19 +130,16 @@ std::optional<double> NumberOf(Piece piece) {
         out = large.data();
     }
     const char16_t* begin = out;
-    if (piece.First() == u'.') *out++ = u'0';
+    const bool pointFirst = piece.First() == u'.';
+    if (pointFirst) *out++ = u'0';
     bool wellFormed = true;
-    bool digit = false;
-    bool wholeAboveZero = false;  // a digit other than 0 before the point
     bool point = false;
     bool grouped = false;
-    bool zeroFirst = false;  // the first digit is 0
-    int group = 0;           // digits since the start, or since the last comma
+    int group = 0;  // digits since the start, or since the last comma
     for (char16_t unit : piece.units) {
         const char16_t c = Normalised(unit);
         if (c == u',') {
-            wellFormed &= !point && group >= 1 && group <= 3 && (!grouped || group == 3) &&
-                          (grouped || !zeroFirst);
+            wellFormed &= !point && group >= 1 && group <= 3 && (!grouped || group == 3);
             grouped = true;
             group = 0;
             continue;
@@ -150,20 +147,23 @@ std::optional<double> NumberOf(Piece piece) {
         if (c == u'.') {
             wellFormed &= !point && (!grouped || group == 3);
             point = true;
-        } else {
-            zeroFirst |= !digit && c == u'0';
-            digit = true;
-            wholeAboveZero |= !point && c != u'0';
         }
         group += !point;
         *out++ = c;
     }
-    wellFormed &= digit && (point || !grouped || group == 3);
-    if (!wellFormed) return std::nullopt;
-    const double value = StrToFloat0(std::u16string_view(begin, static_cast<size_t>(out - begin)));
-    // StrToFloat0 gives 0 beyond the double range; a number of 1 or more is
-    // then too large, not zero.
-    return value == 0 && wholeAboveZero ? kBeyondRange : value;
+    wellFormed &= point || !grouped || group == 3;
+    const std::u16string_view number(begin, static_cast<size_t>(out - begin));
+    // No digit: a point alone, with the "0" put before it. A lone 0 before a
+    // group comma (a grouped number holds no point before its commas).
+    if (!wellFormed || (pointFirst && number.size() == 2) || (grouped && *begin == u'0'))
+        return std::nullopt;
+    const double value = StrToFloat0(number);
+    // StrToFloat0 gives 0 beyond the double range: a number with a whole part
+    // of 1 or more is then too large, not zero.
+    if (value == 0 &&
+        number.substr(0, number.find(u'.')).find_first_not_of(u'0') != std::u16string_view::npos)
+        return kBeyondRange;
+    return value;
 }
 
 // The unit a word piece names, or nullptr.

@@ -279,11 +279,11 @@ TEST(OnlyLengths, AreRewrittenWithWhatStandsAroundThem) {
     const std::u16string ascii(249, u'a');
     EXPECT_EQ(ConvertString(ascii + u"=1820", kMetres), ascii + u"=1.82m");
     EXPECT_EQ(ConvertString(ascii + u"a=1820", kMetres), ascii + u"a=1.82m");
-    EXPECT_EQ(ConvertString(u"長" + label + u"1820", kMetres), u"長" + label + u"1.82m");
+    const std::u16string longer = std::u16string(250, u'長') + u"=";
+    EXPECT_EQ(ConvertString(longer + u"1820", kMetres), longer + u"1.82m");
     // A length that cannot be written leaves its 255-unit string, cut.
-    const std::u16string huge = u"1" + std::u16string(53, u'0');
-    EXPECT_EQ(ConvertString(std::u16string(200, u'長') + u"=" + huge, kMetres),
-              std::u16string(127, u'長'));
+    const std::u16string unwritable = std::u16string(200, u'長') + u"=1" + std::u16string(53, u'0');
+    EXPECT_EQ(ConvertString(unwritable, kMetres), std::u16string(127, u'長'));
     EXPECT_EQ(ConvertString(u"500mmR", {StyleNamed(u"mm"), 0, 0, 0}), u"500mmR");
     EXPECT_EQ(ConvertString(u"0.5mR", {StyleNamed(u"mm"), 0, 0, 0}), u"500mmR");
 }
