@@ -1,6 +1,7 @@
 // ReadWholeLength, GetMmValue and GetUnitRate: how drawing texts read as millimetres.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -133,15 +134,59 @@ TEST(ReadWholeLength, MeasuresAndFractions) {
     ExpectReads(cases);
 }
 
-// Every spelling of the unit table reads as its unit: a spelling the reader
-// lost would read as no length at all.
+// Every spelling of the unit table reads as its unit, through the reader: a
+// spelling lost from the table would make ‹1820㎜› no length at all, where
+// GetMmValue of old read an unknown word as millimetres too.
 TEST(ReadWholeLength, EverySpellingOfTheUnitTable) {
-    for (const engine::UnitSpelling& unit : engine::kUnitSpellings) {
-        const std::u16string text = u"1820" + std::u16string(unit.text);
-        const auto mm = ReadWholeLength(text);
-        ASSERT_TRUE(mm.has_value()) << U8(text);
-        EXPECT_EQ(*mm, 1820 * unit.size.Millimetres()) << U8(text);
+    const struct {
+        std::u16string_view spellings;  // separated by blanks
+        double mm;
+    } units[] = {
+        {u"mm ㎜ ｍｍ MM ＭＭ", 1},
+        {u"cm ㎝ ｃｍ CM ＣＭ", 10},
+        {u"dm ｄｍ DM ＤＭ", 100},
+        {u"m ｍ", 1000},
+        {u"km ㎞ ｋｍ Km KM Ｋｍ ＫＭ", 1e6},
+        {u"Mm Ｍｍ", 1e9},
+        {u"Gm Ｇｍ", 1e12},
+        {u"Tm Ｔｍ", 1e15},
+        {u"\u03BC \u03BCm \u03BCｍ", 1e-3},
+        {u"nm ｎｍ NM ＮＭ \u03BC\u03BC m\u03BC ｍ\u03BC", 1e-6},
+        {u"pm ｐｍ PM ＰＭ", 1e-9},
+        {u"\u212B", 1e-7},
+        {u"M Ｍ", 1852000},
+        {u"in inch IN INCH ｉｎ ｉｎｃｈ ＩＮ ＩＮＣＨ \u2033", 25.4},
+        {u"ft FT ｆｔ ＦＴ \u2032", 304.8},
+        {u"yd YD ｙｄ ＹＤ", 914.4},
+        {u"rd RD ｒｄ ＲＤ", 5029.2},
+        {u"ch CH ｃｈ ＣＨ", 20116.8},
+        {u"fur FUR ｆｕｒ ＦＵＲ", 201168},
+        {u"mi MI ｍｉ ＭＩ", 1609344},
+        {u"尺", 10000.0 / 33},
+        {u"寸", 1000.0 / 33},
+        {u"分", 100.0 / 33},
+        {u"厘", 10.0 / 33},
+        {u"毛", 1.0 / 33},
+        {u"丈", 100000.0 / 33},
+        {u"間", 60000.0 / 33},
+        {u"町", 3600000.0 / 33},
+        {u"里", 129600000.0 / 33},
+    };
+    size_t spellings = 0;
+    for (const auto& unit : units) {
+        for (size_t at = 0; at < unit.spellings.size();) {
+            const size_t end = std::min(unit.spellings.find(u' ', at), unit.spellings.size());
+            const std::u16string text =
+                u"1820" + std::u16string(unit.spellings.substr(at, end - at));
+            const auto mm = ReadWholeLength(text);
+            ASSERT_TRUE(mm.has_value()) << U8(text);
+            EXPECT_DOUBLE_EQ(*mm, 1820 * unit.mm) << U8(text);
+            ++spellings;
+            at = end + 1;
+        }
     }
+    // And the table holds no spelling besides these.
+    EXPECT_EQ(spellings, std::size(engine::kUnitSpellings));
 }
 
 // Beyond the double range a number makes a length no style can write.
