@@ -73,8 +73,8 @@ bool IsDigit(char16_t c) {
     return (c >= u'0' && c <= u'9') || (c >= u'０' && c <= u'９');
 }
 
-// Whether the part before "=" names a length, once a leading parenthesis
-// and the blanks around it are set aside.
+// Whether the part before "=" names a length, the bracket and blanks before
+// it set aside.
 bool NamesALength(std::u16string_view label) {
     if (label.find_first_of(kDegreeSigns) != std::u16string_view::npos) return false;
     for (size_t i = 0; i < label.size(); ++i) {
@@ -82,13 +82,9 @@ bool NamesALength(std::u16string_view label) {
         if (IsDigit(c) || kNotInLabels.find(c) != std::u16string_view::npos) return false;
         if (c == kLongVowelMark && (i == 0 || !IsKana(label[i - 1]))) return false;
     }
-    size_t first = 0;
-    while (first < label.size() && IsBlank(label[first])) ++first;
-    if (first < label.size() && (label[first] == u'(' || label[first] == u'（')) ++first;
-    while (first < label.size() && IsBlank(label[first])) ++first;
     size_t last = label.size();
-    while (last > first && IsBlank(label[last - 1])) --last;
-    const std::u16string_view word = label.substr(first, last - first);
+    while (last > 0 && IsBlank(label[last - 1])) --last;
+    const std::u16string_view word = label.substr(0, last);
     for (std::u16string_view notLength : kNotLengthLabels) {
         if (word == notLength) return false;
     }
@@ -118,7 +114,7 @@ struct StatedLength {
 //   P, from the start: blanks; an opening bracket; blanks; a label,
 //   everything up to and including the first "=" or "＝" when something
 //   follows it, which must name a length; blanks; an opening bracket when
-//   none came before; blanks; a leading mark followed by a digit.
+//   none came before the label; blanks; a leading mark followed by a digit.
 //   Q, from the end: blanks; the bracket that closes P's; blanks; when P
 //   holds no mark, a trailing mark if what stands before it is wholly a
 //   length.
@@ -142,15 +138,10 @@ std::optional<StatedLength> FindLength(std::u16string_view s) {
         skipBlanks();
     };
     skipBlanks();
-    // A parenthesis before a label stays part of it, as the label rule reads
-    // it so; any other bracket opens before the label.
-    if (begin < n && s[begin] != u'(' && s[begin] != u'（') open();
+    open();
     for (size_t i = begin; i + 1 < n; ++i) {
         if (!IsLabelEnd(s[i])) continue;
-        const std::u16string_view label = s.substr(begin, i - begin);
-        if (!NamesALength(label)) return std::nullopt;
-        if (!label.empty() && (label.front() == u'(' || label.front() == u'（'))
-            opened = BracketOpenedBy(label.front());
+        if (!NamesALength(s.substr(begin, i - begin))) return std::nullopt;
         begin = i + 1;
         skipBlanks();
         break;
