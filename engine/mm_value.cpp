@@ -114,14 +114,19 @@ struct Piece {
 
 constexpr double kBeyondRange = std::numeric_limits<double>::infinity();
 
-// The number of a number piece; nothing when the piece is no number. A number
-// has a digit, at most one point, and group commas only before the point,
-// after one to three digits that do not begin with 0 and then every three
-// digits (‹1,820›, ‹１，８２０›; not ‹.›, ‹1,82›, ‹1,5m›, ‹0,100›). A number
-// too large for a double is infinite: a length that no style can write, so
-// its text stays. Short pieces are normalised on the stack; only a very long
-// one goes to the heap.
-std::optional<double> NumberOf(Piece piece) {
+// A number piece read: its number, and whether the piece is a number at all.
+struct Number {
+    double value;
+    bool wellFormed;
+};
+
+// The number of a number piece. A number has a digit, at most one point,
+// and group commas only before the point, after one to three digits that do
+// not begin with 0 and then every three digits (‹1,820›, ‹１，８２０›; not
+// ‹.›, ‹1,82›, ‹1,5m›, ‹0,100›). A number too large for a double is
+// infinite: a length that no style can write, so its text stays. Short
+// pieces are normalised on the stack; only a very long one goes to the heap.
+Number NumberOf(Piece piece) {
     std::array<char16_t, 64> small;
     std::u16string large;
     char16_t* out = small.data();
@@ -139,7 +144,9 @@ std::optional<double> NumberOf(Piece piece) {
     for (char16_t unit : piece.units) {
         const char16_t c = Normalised(unit);
         if (c == u',') {
-            wellFormed &= !point && group >= 1 && group <= 3 && (!grouped || group == 3);
+            // The first group may not begin with 0; the later hold three digits.
+            wellFormed &= !point && group >= 1 && group <= 3 && (!grouped || group == 3) &&
+                          (grouped || *begin != u'0');
             grouped = true;
             group = 0;
             continue;
@@ -153,17 +160,15 @@ std::optional<double> NumberOf(Piece piece) {
     }
     wellFormed &= point || !grouped || group == 3;
     const std::u16string_view number(begin, static_cast<size_t>(out - begin));
-    // No digit: a point alone, with the "0" put before it. A lone 0 before a
-    // group comma (a grouped number holds no point before its commas).
-    if (!wellFormed || (pointFirst && number.size() == 2) || (grouped && *begin == u'0'))
-        return std::nullopt;
-    const double value = StrToFloat0(number);
+    // No digit: a point alone, with the "0" put before it.
+    if (pointFirst) wellFormed &= number.size() > 2;
+    double value = StrToFloat0(number);
     // StrToFloat0 gives 0 beyond the double range: a number with a whole part
     // of 1 or more is then too large, not zero.
     if (value == 0 &&
         number.substr(0, number.find(u'.')).find_first_not_of(u'0') != std::u16string_view::npos)
-        return kBeyondRange;
-    return value;
+        value = kBeyondRange;
+    return {value, wellFormed};
 }
 
 // The unit a word piece names, or nullptr.
@@ -193,30 +198,6 @@ enum class Shape : unsigned char {
 // One read of one text: the shape and, beside it, the value of the measures.
 class LengthReader {
   public:
-    std::optional<double> Read(std::u16string_view text) {
-        if (text.empty()) return std::nullopt;
-        Piece piece = Piece::At(text, 0);
-        for (size_t i = 1; i < text.size(); ++i) {
-            if (piece.Takes(Normalised(text[i]))) {
-                piece.TakeNextUnit();
-                continue;
-            }
-            Take(piece);
-            if (shape_ == Shape::Misfit) return std::nullopt;
-            piece = Piece::At(text, i);
-        }
-        Take(piece);
-        // A single number is millimetres; after a measure, a number needs a
-        // unit of its own.
-        if (shape_ == Shape::Number && !measured_) {
-            total_ = number_;
-        } else if (shape_ != Shape::Unit && shape_ != Shape::Foot) {
-            return std::nullopt;
-        }
-        return negative_ ? -total_ : total_;
-    }
-
-  private:
     // Moves the shape on by one piece, and the value with it.
     void Take(Piece piece) {
         switch (piece.Kind()) {
@@ -256,12 +237,27 @@ class LengthReader {
         }
     }
 
-    void TakeNumber(std::optional<double> n) {
-        if (!n) {
+    bool Misfit() const { return shape_ == Shape::Misfit; }
+
+    // After the last piece: the length, or nothing. A single number is
+    // millimetres; after a measure, a number needs a unit of its own.
+    std::optional<double> Length() const {
+        double mm = total_;
+        if (shape_ == Shape::Number && !measured_) {
+            mm = number_;
+        } else if (shape_ != Shape::Unit && shape_ != Shape::Foot) {
+            return std::nullopt;
+        }
+        return negative_ ? -mm : mm;
+    }
+
+  private:
+    void TakeNumber(Number n) {
+        if (!n.wellFormed) {
             shape_ = Shape::Misfit;
             return;
         }
-        number_ = *n;
+        number_ = n.value;
         switch (shape_) {
             case Shape::Start:
             case Shape::Sign:
@@ -316,7 +312,20 @@ class LengthReader {
 }  // namespace
 
 std::optional<double> ReadWholeLength(std::u16string_view text) {
-    return LengthReader().Read(text);
+    if (text.empty()) return std::nullopt;
+    LengthReader reader;
+    Piece piece = Piece::At(text, 0);
+    for (size_t i = 1; i < text.size(); ++i) {
+        if (piece.Takes(Normalised(text[i]))) {
+            piece.TakeNextUnit();
+            continue;
+        }
+        reader.Take(piece);
+        if (reader.Misfit()) return std::nullopt;
+        piece = Piece::At(text, i);
+    }
+    reader.Take(piece);
+    return reader.Length();
 }
 
 double GetMmValue(std::u16string_view text) {
