@@ -20,21 +20,77 @@ constexpr std::u16string_view kHostObjectPrefix = u"^@";
 constexpr std::u16string_view kDegreeSigns = u"\u00B0\u309C";
 
 // What stands around a length and stays with it: blanks, a label ending in
-// "=", parentheses, and the marks that say what a length measures (a radius,
-// a diameter, a pitch) before the number, or after it instead.
+// "=", brackets, and the marks that say what a length measures (a radius, a
+// diameter, a pitch) before the number, or after it instead.
 bool IsBlank(char16_t c) {
     return c == u' ' || c == u'\u3000';
 }
 bool IsLabelEnd(char16_t c) {
     return c == u'=' || c == u'＝';
 }
-constexpr std::u16string_view kOpenings = u"(（";
-bool IsOpening(char16_t c) {
-    return kOpenings.find(c) != std::u16string_view::npos;
+
+// The brackets a plan puts around a length, each with what closes it. A
+// parenthesis of either width closes one of either width, as plans mix them.
+struct Bracket {
+    char16_t open;
+    std::u16string_view closes;
+};
+// clang-format off
+constexpr Bracket kBrackets[] = {
+    {u'(', u")）"}, {u'（', u")）"},
+    {u'【', u"】"}, {u'「', u"」"}, {u'『', u"』"}, {u'［', u"］"}, {u'[', u"]"}, {u'〔', u"〕"},
+};
+// clang-format on
+const Bracket* BracketOpenedBy(char16_t c) {
+    for (const Bracket& b : kBrackets) {
+        if (b.open == c) return &b;
+    }
+    return nullptr;
 }
-bool IsClosing(char16_t c) {
-    return c == u')' || c == u'）';
+
+// What a label may not hold: a label with a digit or a sign of arithmetic is
+// a sum, a product or a pitch times a count (‹@455×4=1820›, ‹1820/2=910›,
+// ‹X1=500›), whose result is no length of its own.
+constexpr std::u16string_view kNotInLabels = u"×*＊/／÷+＋-－−@＠:：";
+// The long vowel mark is a minus too, but only where no kana stands before
+// it: after one it lengthens the word (カウンター高=850).
+constexpr char16_t kLongVowelMark = u'ー';
+bool IsKana(char16_t c) {
+    return c >= u'\u3041' && c <= u'\u30FA';
 }
+
+// Labels that name something other than a length: an angle, a slope, a
+// count, a scale, an area, a volume or a weight.
+// clang-format off
+constexpr std::u16string_view kNotLengthLabels[] = {
+    u"θ", u"Θ", u"α", u"β", u"角度", u"角", u"勾配", u"傾斜",
+    u"n", u"N", u"ｎ", u"Ｎ", u"数", u"数量", u"個数", u"本数", u"枚数", u"台数", u"箇所", u"段数",
+    u"S", u"Ｓ", u"縮尺", u"A", u"Ａ", u"面積", u"体積", u"容積", u"重量", u"荷重",
+};
+// clang-format on
+
+bool IsDigit(char16_t c) {
+    return (c >= u'0' && c <= u'9') || (c >= u'０' && c <= u'９');
+}
+
+// Whether the part before "=" names a length, the bracket and blanks before
+// it set aside.
+bool NamesALength(std::u16string_view label) {
+    if (label.find_first_of(kDegreeSigns) != std::u16string_view::npos) return false;
+    for (size_t i = 0; i < label.size(); ++i) {
+        const char16_t c = label[i];
+        if (IsDigit(c) || kNotInLabels.find(c) != std::u16string_view::npos) return false;
+        if (c == kLongVowelMark && (i == 0 || !IsKana(label[i - 1]))) return false;
+    }
+    size_t last = label.size();
+    while (last > 0 && IsBlank(label[last - 1])) --last;
+    const std::u16string_view word = label.substr(0, last);
+    for (std::u16string_view notLength : kNotLengthLabels) {
+        if (word == notLength) return false;
+    }
+    return true;
+}
+
 constexpr std::u16string_view kLeadingMarks = u"RＲφΦ∅@＠";
 constexpr std::u16string_view kTrailingMarks = u"RＲφΦ";
 
@@ -42,10 +98,6 @@ constexpr std::u16string_view kTrailingMarks = u"RＲφΦ";
 // begin and end most strings: they are passed over at once.
 bool IsMark(char16_t c, std::u16string_view marks) {
     return c >= u'@' && marks.find(c) != std::u16string_view::npos;
-}
-
-bool IsDigit(char16_t c) {
-    return (c >= u'0' && c <= u'9') || (c >= u'０' && c <= u'９');
 }
 
 // A string s read as P + C + Q: the length that C states, and where C lies.
@@ -57,38 +109,44 @@ struct StatedLength {
 };
 
 // The length s states when it reads wholly as one between what may stand
-// around a length; nothing for any other string, which stays as it is.
-//   P, from the start: blanks; a label, everything up to and including the
-//   first "=" or "＝" when something follows it; blanks; "(" or "（"; blanks;
-//   a leading mark followed by a digit.
-//   Q, from the end: blanks; ")" or "）" when P holds "(" or "（"; blanks;
-//   when P holds no mark, a trailing mark if what stands before it is
-//   wholly a length.
+// around a length; nothing for any other string, which stays as it is: the
+// one answer that both the conversion and the test field take.
+//   P, from the start: blanks; an opening bracket; blanks; a label,
+//   everything up to and including the first "=" or "＝" when something
+//   follows it, which must name a length; blanks; an opening bracket when
+//   none came before the label; blanks; a leading mark followed by a digit.
+//   Q, from the end: blanks; the bracket that closes P's; blanks; when P
+//   holds no mark, a trailing mark if what stands before it is wholly a
+//   length.
 //   C, between them, must be wholly a length (engine::ReadWholeLength).
+// A host object ("^@…") is never a length, whatever it holds.
 // Only the characters at the two ends are looked at, and a search for the
 // label's end; the reading of C decides the rest in one walk.
 std::optional<StatedLength> FindLength(std::u16string_view s) {
+    if (s.starts_with(kHostObjectPrefix)) return std::nullopt;
     const size_t n = s.size();
     size_t begin = 0;
     const auto skipBlanks = [&] {
         while (begin < n && IsBlank(s[begin])) ++begin;
     };
+    const Bracket* opened = nullptr;
+    const auto open = [&] {
+        if (opened != nullptr || begin >= n) return;
+        opened = BracketOpenedBy(s[begin]);
+        if (opened == nullptr) return;
+        ++begin;
+        skipBlanks();
+    };
     skipBlanks();
-    bool opened = false;
+    open();
     for (size_t i = begin; i + 1 < n; ++i) {
         if (!IsLabelEnd(s[i])) continue;
-        const std::u16string_view label = s.substr(0, i + 1);
-        if (label.find_first_of(kDegreeSigns) != std::u16string_view::npos) return std::nullopt;
-        opened = label.find_first_of(kOpenings) != std::u16string_view::npos;
+        if (!NamesALength(s.substr(begin, i - begin))) return std::nullopt;
         begin = i + 1;
         skipBlanks();
         break;
     }
-    if (begin < n && IsOpening(s[begin])) {
-        opened = true;
-        ++begin;
-        skipBlanks();
-    }
+    open();
     bool marked = false;
     if (begin + 1 < n && IsMark(s[begin], kLeadingMarks) && IsDigit(s[begin + 1])) {
         marked = true;
@@ -100,7 +158,8 @@ std::optional<StatedLength> FindLength(std::u16string_view s) {
         while (end > begin && IsBlank(s[end - 1])) --end;
     };
     skipBlanksBack();
-    if (opened && end > begin && IsClosing(s[end - 1])) {
+    if (opened != nullptr && end > begin &&
+        opened->closes.find(s[end - 1]) != std::u16string_view::npos) {
         --end;
         skipBlanksBack();
     }
@@ -143,7 +202,7 @@ engine::UnitText Rewritten(std::u16string_view s, const StatedLength& length,
 
 bool HoldsNoLength(const TJwwEntText& text) {
     const TJwwTextKind* kind = FindTextKind(text.no);
-    return kind == nullptr || !kind->statesLength || text.st.starts_with(kHostObjectPrefix);
+    return kind == nullptr || !kind->statesLength;
 }
 
 // Under 「寸法属性の文字データだけを変換」: a text with the dimension attribute,

@@ -1,16 +1,15 @@
-// GetMmValue and ReadWholeLength: the length a drawing text states, read piece
-// by piece into millimetres, and whether the text is that length and nothing else.
+// ReadWholeLength and GetMmValue: the length a drawing text states, in
+// millimetres, when the text is that length and nothing else.
 //
 // The text is cut into pieces: a number piece is a run of digits, "." and group
 // commas; a word piece runs over everything else up to the next digit, ".",
-// ",", blank or "-". A word after a number is its unit (an unknown word counts
-// as millimetres), a blank keeps the number before it as the whole part of a
-// mixed fraction, a slash keeps it as a numerator, a "-" between numbers adds
-// them up. Results that look odd (‹2×3› is 5, ‹1e3› is 4, ‹5 m› is 5,
-// ‹100 200› is 200) are what GetMmValue has always read; the conversion takes
-// only a text that ReadWholeLength finds wholly a length, so they convert no
-// more.
+// ",", blank or "-". One walk over the pieces both moves a shape on (where the
+// text stands on its way to being wholly a length) and gathers the value; the
+// first piece that does not fit ends the walk, since a text that is not wholly
+// a length states none.
 #include <array>
+#include <cmath>
+#include <limits>
 #include <string>
 
 #include "engine/ValueEngine.h"
@@ -21,8 +20,9 @@ namespace engine {
 namespace {
 
 // Full-width digits, signs and separators and the typewriter quotes, read as
-// what they stand for: the host writes ‹１，８２０› for 1820. The full-width
-// plus and the minus sign U+2212 are left alone, so they count as words.
+// what they stand for: the host writes ‹１，８２０› for 1820, and a UTF-8
+// selection may hold the minus sign U+2212. The full-width plus is left
+// alone, so it counts as a word.
 struct Substitution {
     char16_t from;
     char16_t to;
@@ -31,6 +31,7 @@ struct Substitution {
 constexpr Substitution kSubstitutions[] = {
     {u'－', u'-'},
     {u'ー', u'-'},            // the long vowel mark, typed for a minus
+    {u'\u2212', u'-'},       // the minus sign
     {u'　', u' '},
     {u'／', u'/'},
     {u'．', u'.'},
@@ -65,9 +66,6 @@ constexpr char16_t Normalised(char16_t c) {
 constexpr bool IsDigit(char16_t c) {
     return c >= u'0' && c <= u'9';
 }
-
-// Whether a whole part or numerator is present, and a denominator usable.
-constexpr double kPresent = 1e-12;
 
 enum class PieceKind { Number, Minus, Blank, Slash, Word };
 
@@ -114,18 +112,20 @@ struct Piece {
     }
 };
 
-// A number piece read: its number, and whether it is well formed.
+constexpr double kBeyondRange = std::numeric_limits<double>::infinity();
+
+// A number piece read: its number, and whether the piece is a number at all.
 struct Number {
     double value;
     bool wellFormed;
 };
 
-// The number of a number piece: commas dropped, "0" put before a leading ".",
-// read by StrToFloat0 (0 for a malformed number such as ‹1.2.3›). Short
+// The number of a number piece. A number has a digit, at most one point,
+// and group commas only before the point, after one to three digits that do
+// not begin with 0 and then every three digits (‹1,820›, ‹１，８２０›; not
+// ‹.›, ‹1,82›, ‹1,5m›, ‹0,100›). A number too large for a double is
+// infinite: a length that no style can write, so its text stays. Short
 // pieces are normalised on the stack; only a very long one goes to the heap.
-// Well formed: at most one point, and group commas only before it, after one
-// to three digits and then every three digits (‹1,820›, ‹１，８２０›, not
-// ‹1,82› or ‹1,5m›).
 Number NumberOf(Piece piece) {
     std::array<char16_t, 64> small;
     std::u16string large;
@@ -135,7 +135,8 @@ Number NumberOf(Piece piece) {
         out = large.data();
     }
     const char16_t* begin = out;
-    if (piece.First() == u'.') *out++ = u'0';
+    const bool pointFirst = piece.First() == u'.';
+    if (pointFirst) *out++ = u'0';
     bool wellFormed = true;
     bool point = false;
     bool grouped = false;
@@ -143,7 +144,9 @@ Number NumberOf(Piece piece) {
     for (char16_t unit : piece.units) {
         const char16_t c = Normalised(unit);
         if (c == u',') {
-            wellFormed &= !point && group >= 1 && group <= 3 && (!grouped || group == 3);
+            // The first group may not begin with 0; the later hold three digits.
+            wellFormed &= !point && group >= 1 && group <= 3 && (!grouped || group == 3) &&
+                          (grouped || *begin != u'0');
             grouped = true;
             group = 0;
             continue;
@@ -156,7 +159,16 @@ Number NumberOf(Piece piece) {
         *out++ = c;
     }
     wellFormed &= point || !grouped || group == 3;
-    return {StrToFloat0(std::u16string_view(begin, static_cast<size_t>(out - begin))), wellFormed};
+    const std::u16string_view number(begin, static_cast<size_t>(out - begin));
+    // No digit: a point alone, with the "0" put before it.
+    if (pointFirst) wellFormed &= number.size() > 2;
+    double value = StrToFloat0(number);
+    // StrToFloat0 gives 0 beyond the double range: a number with a whole part
+    // of 1 or more is then too large, not zero.
+    if (value == 0 &&
+        number.substr(0, number.find(u'.')).find_first_not_of(u'0') != std::u16string_view::npos)
+        value = kBeyondRange;
+    return {value, wellFormed};
 }
 
 // The unit a word piece names, or nullptr.
@@ -167,8 +179,8 @@ const UnitRate* UnitOf(Piece piece) {
     return FindUnit(std::u16string_view(word.data(), piece.units.size()));
 }
 
-// Where the pieces so far leave a text on its way to being wholly a length;
-// each piece moves it on or out (Misfit). See ReadWholeLength.
+// Where the pieces so far leave a text on its way to being wholly a length.
+// Each piece moves it on, or out (Misfit), which ends the walk.
 enum class Shape : unsigned char {
     Start,        // nothing yet
     Sign,         // the leading "-"
@@ -183,128 +195,81 @@ enum class Shape : unsigned char {
     Misfit,       // not a length
 };
 
-// Reads a text piece by piece. The value follows GetMmValue's rules; the
-// shape, beside it, whether the text is wholly a length. With kWholeOnly the
-// walk stops at the first piece that does not fit, whose value no caller
-// wants.
-template <bool kWholeOnly>
+// One read of one text: the shape and, beside it, the value of the measures.
 class LengthReader {
   public:
-    double Read(std::u16string_view text) {
-        if (text.empty()) return 0.0;
-        Piece piece = Piece::At(text, 0);
-        for (size_t i = 1; i < text.size(); ++i) {
-            if (piece.Takes(Normalised(text[i]))) {
-                piece.TakeNextUnit();
-                continue;
-            }
-            // Only the very first piece that ends can make the length negative.
-            const bool wasFirst = first_;
-            first_ = false;
-            if (wasFirst && piece.Kind() == PieceKind::Minus) {
-                negative_ = true;
-                shape_ = Shape::Sign;
-            } else {
-                Ended(piece);
-            }
-            if (kWholeOnly && shape_ == Shape::Misfit) return 0.0;
-            piece = Piece::At(text, i);
+    // Moves the shape on by one piece, and the value with it.
+    void Take(Piece piece) {
+        switch (piece.Kind()) {
+            case PieceKind::Number:
+                TakeNumber(NumberOf(piece));
+                break;
+            case PieceKind::Minus:
+                // A minus is the sign only as the very first piece; elsewhere
+                // only the foot may take one (5′-6″).
+                if (shape_ == Shape::Start) {
+                    negative_ = true;
+                    shape_ = Shape::Sign;
+                } else {
+                    shape_ = shape_ == Shape::Foot ? Shape::Between : Shape::Misfit;
+                }
+                break;
+            case PieceKind::Blank:
+                if (shape_ == Shape::Number) {
+                    whole_ = number_;
+                    shape_ = Shape::WholeBlank;
+                } else {
+                    shape_ = shape_ == Shape::Unit || shape_ == Shape::Foot ? Shape::Between
+                                                                            : Shape::Misfit;
+                }
+                break;
+            case PieceKind::Slash:
+                if (shape_ == Shape::Number || shape_ == Shape::Numerator) {
+                    numerator_ = number_;
+                    shape_ = Shape::Slash;
+                } else {
+                    shape_ = Shape::Misfit;
+                }
+                break;
+            case PieceKind::Word:
+                TakeUnit(UnitOf(piece));
+                break;
         }
-        Last(piece);
-        return negative_ ? -total_ : total_;
     }
 
-    // After Read: whether the text was wholly a length.
-    bool Whole() const {
-        return shape_ == Shape::Unit || shape_ == Shape::Foot ||
-               (shape_ == Shape::Number && !measured_);
+    bool Misfit() const { return shape_ == Shape::Misfit; }
+
+    // After the last piece: the length, or nothing. A single number is
+    // millimetres; after a measure, a number needs a unit of its own.
+    std::optional<double> Length() const {
+        double mm = total_;
+        if (shape_ == Shape::Number && !measured_) {
+            mm = number_;
+        } else if (shape_ != Shape::Unit && shape_ != Shape::Foot) {
+            return std::nullopt;
+        }
+        return negative_ ? -mm : mm;
     }
 
   private:
-    // A piece that the next character ended.
-    void Ended(Piece piece) {
-        switch (piece.Kind()) {
-            case PieceKind::Number: {
-                const Number n = NumberOf(piece);
-                cur_ = n.value;
-                NumberShape(n.wellFormed);
-                break;
-            }
-            case PieceKind::Minus:
-                total_ += cur_, cur_ = 0;
-                shape_ = shape_ == Shape::Foot ? Shape::Between : Shape::Misfit;
-                break;
-            case PieceKind::Blank:
-                whole_ = cur_, cur_ = 0;
-                BlankShape();
-                break;
-            case PieceKind::Slash:
-                num_ = cur_, cur_ = 0;
-                SlashShape();
-                break;
-            case PieceKind::Word:
-                AddUnit(piece);
-                cur_ = whole_ = num_ = 0;
-                break;
+    void TakeNumber(Number n) {
+        if (!n.wellFormed) {
+            shape_ = Shape::Misfit;
+            return;
         }
-    }
-
-    // The piece the text ends with. A trailing blank or slash has not yet taken
-    // the number before it, so ‹100 › and ‹12/› state no length and stay as
-    // they are.
-    void Last(Piece piece) {
-        switch (piece.Kind()) {
-            case PieceKind::Number: {
-                const Number n = NumberOf(piece);
-                total_ += n.value;
-                NumberShape(n.wellFormed);
-                break;
-            }
-            case PieceKind::Minus:
-                total_ += cur_;
-                shape_ = Shape::Misfit;
-                break;
-            case PieceKind::Blank:
-                total_ += whole_;
-                shape_ = Shape::Misfit;
-                break;
-            case PieceKind::Slash:
-                total_ += num_;
-                shape_ = Shape::Misfit;
-                break;
-            case PieceKind::Word:
-                AddUnit(piece);
-                break;
-        }
-    }
-
-    // The number read last, with any mixed fraction before it, in this unit.
-    void AddUnit(Piece word) {
-        if (num_ > kPresent) {
-            if (cur_ <= kPresent) cur_ = 1;  // a zero denominator counts as 1
-            cur_ = num_ / cur_ + whole_;
-        } else if (whole_ > kPresent) {
-            cur_ = whole_ + cur_;
-        }
-        const UnitRate* unit = UnitOf(word);
-        total_ = cur_ * (unit != nullptr ? unit->millimetres : 1.0) + total_;
-        const bool measure =
-            unit != nullptr && (shape_ == Shape::Number || shape_ == Shape::Denominator);
-        shape_ = !measure ? Shape::Misfit : unit->foot ? Shape::Foot : Shape::Unit;
-        measured_ = true;
-    }
-
-    void NumberShape(bool wellFormed) {
+        number_ = n.value;
         switch (shape_) {
             case Shape::Start:
             case Shape::Sign:
             case Shape::Unit:
             case Shape::Foot:
             case Shape::Between:
+                whole_ = 0;
                 shape_ = Shape::Number;
                 break;
             case Shape::Slash:
-                shape_ = Shape::Denominator;
+                // A fraction of 0, or over 0, states no length.
+                shape_ = numerator_ != 0 && number_ != 0 ? Shape::Denominator : Shape::Misfit;
                 break;
             case Shape::WholeBlank:
                 shape_ = Shape::Numerator;
@@ -313,45 +278,58 @@ class LengthReader {
                 shape_ = Shape::Misfit;
                 break;
         }
-        if (!wellFormed) shape_ = Shape::Misfit;
     }
 
-    void BlankShape() {
-        if (shape_ == Shape::Number) {
-            shape_ = Shape::WholeBlank;
-        } else if (shape_ == Shape::Unit || shape_ == Shape::Foot) {
-            shape_ = Shape::Between;
-        } else {
+    // A unit after a number or a fraction ends a measure: the number, or the
+    // fraction and any whole part before it, in that unit.
+    void TakeUnit(const UnitRate* unit) {
+        if (unit == nullptr || (shape_ != Shape::Number && shape_ != Shape::Denominator)) {
             shape_ = Shape::Misfit;
+            return;
         }
+        double measure = number_;
+        if (shape_ == Shape::Denominator) {
+            // A part beyond the double range leaves the fraction too large to
+            // write, rather than a NaN of infinity over infinity.
+            measure = std::isfinite(numerator_) && std::isfinite(number_)
+                          ? numerator_ / number_ + whole_
+                          : kBeyondRange;
+        }
+        total_ = measure * unit->millimetres + total_;
+        shape_ = unit->foot ? Shape::Foot : Shape::Unit;
+        measured_ = true;
     }
 
-    void SlashShape() {
-        shape_ =
-            shape_ == Shape::Number || shape_ == Shape::Numerator ? Shape::Slash : Shape::Misfit;
-    }
-
-    double cur_ = 0;    // the number read last
-    double whole_ = 0;  // the whole part of a mixed fraction, taken at a blank
-    double num_ = 0;    // the numerator of a fraction, taken at a slash
-    double total_ = 0;  // everything evaluated so far, in millimetres
+    double number_ = 0;     // the number read last
+    double whole_ = 0;      // the whole part of a mixed fraction, taken at a blank
+    double numerator_ = 0;  // taken at a slash
+    double total_ = 0;      // the measures so far, in millimetres
     bool negative_ = false;
-    bool first_ = true;
-    Shape shape_ = Shape::Start;
     bool measured_ = false;  // a unit was read: the text is no single number
+    Shape shape_ = Shape::Start;
 };
 
 }  // namespace
 
-double GetMmValue(std::u16string_view text) {
-    return LengthReader<false>().Read(text);
+std::optional<double> ReadWholeLength(std::u16string_view text) {
+    if (text.empty()) return std::nullopt;
+    LengthReader reader;
+    Piece piece = Piece::At(text, 0);
+    for (size_t i = 1; i < text.size(); ++i) {
+        if (piece.Takes(Normalised(text[i]))) {
+            piece.TakeNextUnit();
+            continue;
+        }
+        reader.Take(piece);
+        if (reader.Misfit()) return std::nullopt;
+        piece = Piece::At(text, i);
+    }
+    reader.Take(piece);
+    return reader.Length();
 }
 
-std::optional<double> ReadWholeLength(std::u16string_view text) {
-    LengthReader<true> reader;
-    const double mm = reader.Read(text);
-    if (!reader.Whole()) return std::nullopt;
-    return mm;
+double GetMmValue(std::u16string_view text) {
+    return ReadWholeLength(text).value_or(0.0);
 }
 
 }  // namespace engine

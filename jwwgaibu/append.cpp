@@ -160,8 +160,8 @@ void TJwwAppender::A_Mark(double ax, double ay, double abai, double aang, int ac
 
 void TJwwAppender::A_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, double ty1,
                          double tx2, double ty2, const std::u16string& m) {
-    if (Coincide(lx1, ly1, lx2, ly2) || (tx2 == 0 && ty2 == 0)) return;
     const std::u16string figure = DimFigure(kDimTextNo, lx1, ly1, lx2, ly2, m);
+    if (!DimIsWritten(lx1, ly1, lx2, ly2, tx2, ty2, figure)) return;
     TJwwEntDim& e = m_.AppendEnt(kEntDim, m_.EntDim, m_.EntDimN, AppendAttr());
     e.lin.att = e.txt.att = AppendAttr();
     e.lin.CrvNo = 0;

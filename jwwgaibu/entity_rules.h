@@ -70,14 +70,27 @@ inline bool IsBlankText(std::u16string_view s) {
 // A dimension figure that holds nothing visible becomes the length of the
 // dimension line, rounded to a multiple of 1e-10, when its kind states a
 // length: an angle's or a height's blank figure is no place for one. A line
-// longer than any double keeps its figure: "INF" is no length the host could
-// show.
+// of no length has none to give, and a line longer than any double keeps its
+// figure too: "INF" is no length the host could show. The reader and the
+// append interface fill a figure so when they take the dimension in, before
+// any conversion, so that a filled figure is converted like any other.
 inline std::u16string DimFigure(int no, double lx1, double ly1, double lx2, double ly2,
                                 std::u16string_view m) {
-    if (!IsBlankText(m) || !TextKindOf(no).statesLength) return std::u16string(m);
+    if (!IsBlankText(m) || !TextKindOf(no).statesLength || Coincide(lx1, ly1, lx2, ly2))
+        return std::u16string(m);
     const long double d = PointDist(lx1, ly1, lx2, ly2);
     const double length = static_cast<double>(std::trunc(d / 1e-10L + 0.5L) * 1e-10L);
     return std::isfinite(length) ? FloatStr(length) : std::u16string(m);
+}
+
+// Whether a dimension, its figure filled, gives the host anything: its figure
+// needs a place (tx2 and ty2 not both 0), and a dimension whose line has no
+// length goes back as its figure's text, which a blank figure cannot be. The
+// writer sends what this admits and the append interface adds it.
+inline bool DimIsWritten(double lx1, double ly1, double lx2, double ly2, double tx2, double ty2,
+                         std::u16string_view figure) {
+    if (tx2 == 0 && ty2 == 0) return false;
+    return !Coincide(lx1, ly1, lx2, ly2) || !IsBlankText(figure);
 }
 
 // What a four-point solid becomes once coinciding corners are taken out. The

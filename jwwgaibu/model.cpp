@@ -87,6 +87,19 @@ void TJwwModel::SetEntNo(int32_t a_yn, int32_t a_no) {
     GrowByStep(EntNo, EntN) = TJwwEntNo{a_yn, a_no};
 }
 
+void TJwwModel::TakeBackLine(int32_t at) {
+    const int32_t index = EntNo[static_cast<size_t>(at)].no;
+    for (int32_t i = at; i + 1 < EntN; ++i) {
+        TJwwEntNo& e = EntNo[static_cast<size_t>(i)];
+        e = EntNo[static_cast<size_t>(i) + 1];
+        if (e.yn == kEntLine && e.no > index) --e.no;
+    }
+    EntNo[static_cast<size_t>(--EntN)] = TJwwEntNo{};
+    for (int32_t i = index; i + 1 < EntLineN; ++i)
+        EntLine[static_cast<size_t>(i)] = EntLine[static_cast<size_t>(i) + 1];
+    EntLine[static_cast<size_t>(--EntLineN)] = TJwwEntLine{};
+}
+
 void TJwwModel::CopyEntAttr(TJwwEntAttr& a1, const TJwwEntAttr& a2) {
     a1 = a2;
 }

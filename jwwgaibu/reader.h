@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "jwwgaibu/attributes.h"
@@ -15,26 +16,48 @@
 // line (four numbers) and its figure (a text line), with attribute lines
 // allowed between them; the group is read here so that each dimension line
 // goes back to the host once, as a dimension or, when no figure claims it, as
-// an ordinary line.
-struct TJwwDimensionGroup {
-    // A "msg" was read and no entity line has ended its group yet.
-    bool open = false;
-    // lastLine was read in this group and waits for its figure.
-    bool lineWaiting = false;
-    // A further "msg" came while the line waited. The line is still the next
-    // figure's, but a line read next begins the new group and the waiting one
-    // stays an ordinary line.
-    bool msgWhileWaiting = false;
-    // The last dimension line read: the one waiting, and once a figure took it
-    // or it was kept as an ordinary line, the one a figure after a "msg" with
-    // no line of its own takes. Before the first, a unit line.
-    TJwwEntLine lastLine{TJwwEntAttr{0, 0, 0, 1, 1, 0, 0}, 0, 0, 0, 1.0, 0};
+// an ordinary line, and so that no dimension is made of a line the file never
+// gave. Only these methods change the group.
+class TJwwDimensionGroup {
+  public:
+    // "msg": opens a group. While a line waits for its figure, the figure
+    // that follows is still that line's, and the next line begins the group.
+    void Msg();
+    // A coordinate line: true when it is the line of the open group; false
+    // when it is an ordinary line for the reader to add. A line still waiting
+    // is kept first: a second line ends its group.
+    bool TakeLine(TJwwModel& m, const TJwwEntLine& line);
+    // A text line of this kind: the line of the dimension whose figure it is,
+    // or nothing for an ordinary text. After a line, a text of any kind is
+    // the figure (a radius dimension's "cr"). After "msg" alone only "cs" is,
+    // and it takes the last dimension line read, which then goes back to the
+    // host as this dimension's line only; with no dimension line before it
+    // in the file the "cs" is an ordinary text.
+    std::optional<TJwwEntLine> TakeFigure(TJwwModel& m, int32_t textKind);
+    // Ends the group: any other entity line, "pl", "#", the end of the file.
+    // A line whose figure never came is kept as an ordinary line, with the
+    // attributes it was read with: dropping it would erase it from the
+    // drawing, since the host erases what it sent.
+    void End(TJwwModel& m);
 
-    // Whether a text line of this kind is the figure: after a line, a text of
-    // any kind is (a radius dimension's "cr"); after "msg" alone, only "cs".
-    bool ClaimsText(int32_t textKind) const {
-        return open && (lineWaiting || textKind == kDimTextNo);
-    }
+    bool IsOpen() const { return open_; }
+    bool LineWaits() const { return lineWaits_; }
+    const std::optional<TJwwEntLine>& LastLine() const { return lastLine_; }
+
+  private:
+    void KeepWaitingLine(TJwwModel& m);
+
+    // A "msg" was read and no entity line has ended its group yet.
+    bool open_ = false;
+    // lastLine_ was read in this group and waits for its figure.
+    bool lineWaits_ = false;
+    // A further "msg" came while the line waited.
+    bool msgWhileWaiting_ = false;
+    // The last dimension line read; none before the first.
+    std::optional<TJwwEntLine> lastLine_;
+    // The entity number of the ordinary line that lastLine_ was kept as,
+    // while no figure has taken it; -1 when it was not kept so.
+    int32_t keptAsLineAt_ = -1;
 };
 
 // What a read carries from one line to the next. A fresh read starts from
@@ -66,7 +89,7 @@ class TJwwReader {
     // Interprets one line as the next of this read.
     void ReadTempLine(std::u16string_view s);
     // After the last line: a dimension line that no figure claimed is kept.
-    void EndOfFile() { KeepWaitingLine(); }
+    void EndOfFile() { s_.dim.End(m_); }
     // Where the read stands after the lines so far.
     const TJwwReadState& State() const { return s_; }
 
@@ -135,19 +158,13 @@ class TJwwReader {
     TJwwEntAttr EntAttr() const { return s_.EntAttr(s_.w_IPNo, s_.w_Attr); }
     // Ends an entity line: clears the one-shot attributes and both sequences.
     void EndEntity();
-    // Adds an entity read from the line; a dimension line still waiting for
-    // its figure is kept before it as a line of its own.
+    // Adds an entity read from the line; it ends the dimension group, whose
+    // line still waiting for its figure is kept before it as a line of its own.
     template <typename T>
     T& Append(int32_t kind, TJwwArray<T>& items, int32_t& count) {
-        KeepWaitingLine();
+        s_.dim.End(m_);
         return m_.AppendEnt(kind, items, count, EntAttr());
     }
-    // A dimension line whose figure never came ends its group as an ordinary
-    // line, with the attributes it was read with: dropping it would erase it
-    // from the drawing, since the host erases what it sent.
-    void KeepWaitingLine();
-    // Ends the dimension group, keeping a line that still waits.
-    void EndDimensionGroup();
     // Layer group or layer from the one hexadecimal character after the keyword.
     int32_t HexDigitAfterKeyword() const;
     void FillText(TJwwEntText& t, int32_t code) const;

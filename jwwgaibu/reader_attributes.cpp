@@ -105,25 +105,18 @@ void TJwwReader::PtCol(int32_t) {
 }
 
 void TJwwReader::PLine(int32_t) {
-    EndDimensionGroup();
+    s_.dim.End(m_);
     ++s_.w_CrvNo;
     s_.w_CrvFl = true;
 }
 
-// A "msg" while a line waits for its figure does not end that line's group:
-// the figure that follows still belongs to it.
 void TJwwReader::Msg(int32_t) {
-    TJwwDimensionGroup& dim = s_.dim;
-    if (dim.lineWaiting) {
-        dim.msgWhileWaiting = true;
-    } else {
-        dim.open = true;
-    }
+    s_.dim.Msg();
     s_.w_CrvFl = false;
 }
 
 void TJwwReader::EndSequence(int32_t) {
-    EndDimensionGroup();
+    s_.dim.End(m_);
     s_.w_CrvFl = false;
 }
 

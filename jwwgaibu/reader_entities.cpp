@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "entity_rules.h"
 #include "myfunc/MyFunc.h"
 #include "reader.h"
 
@@ -10,7 +11,7 @@ void TJwwReader::EndEntity() {
     s_.w_Attr = 0;
     s_.w_IPNo = 0;
     s_.w_CrvFl = false;
-    s_.dim.open = false;
+    s_.dim.End(m_);
 }
 
 void TJwwReader::Circle(int32_t) {
@@ -42,31 +43,69 @@ void TJwwReader::FillText(TJwwEntText& t, int32_t code) const {
     t.st = F(5);
 }
 
-void TJwwReader::KeepWaitingLine() {
-    TJwwDimensionGroup& dim = s_.dim;
-    if (!dim.lineWaiting) return;
-    dim.lineWaiting = false;
-    dim.msgWhileWaiting = false;
-    m_.AppendEnt(kEntLine, m_.EntLine, m_.EntLineN, dim.lastLine.att) = dim.lastLine;
+void TJwwDimensionGroup::Msg() {
+    if (lineWaits_) {
+        msgWhileWaiting_ = true;
+    } else {
+        open_ = true;
+    }
 }
 
-void TJwwReader::EndDimensionGroup() {
-    KeepWaitingLine();
-    s_.dim.open = false;
+void TJwwDimensionGroup::KeepWaitingLine(TJwwModel& m) {
+    if (!lineWaits_) return;
+    lineWaits_ = false;
+    msgWhileWaiting_ = false;
+    keptAsLineAt_ = m.EntN;
+    m.AppendEnt(kEntLine, m.EntLine, m.EntLineN, lastLine_->att) = *lastLine_;
+}
+
+void TJwwDimensionGroup::End(TJwwModel& m) {
+    KeepWaitingLine(m);
+    open_ = false;
+}
+
+// A second line after a waiting one ends its group: both are ordinary lines,
+// unless a "msg" came between them, which makes the second the line of a new
+// group.
+bool TJwwDimensionGroup::TakeLine(TJwwModel& m, const TJwwEntLine& line) {
+    if (lineWaits_) {
+        const bool newGroup = msgWhileWaiting_;
+        KeepWaitingLine(m);
+        open_ = newGroup;
+    }
+    if (!open_) return false;
+    lastLine_ = line;
+    lastLine_->CrvNo = 0;
+    lineWaits_ = true;
+    keptAsLineAt_ = -1;
+    return true;
+}
+
+std::optional<TJwwEntLine> TJwwDimensionGroup::TakeFigure(TJwwModel& m, int32_t textKind) {
+    if (!open_ || (!lineWaits_ && textKind != kDimTextNo)) return std::nullopt;
+    if (!lineWaits_) {
+        if (!lastLine_) return std::nullopt;
+        // The line went back as an ordinary line when its group ended; now
+        // that a figure claims it, it goes back as this dimension's only.
+        if (keptAsLineAt_ >= 0) m.TakeBackLine(keptAsLineAt_);
+        keptAsLineAt_ = -1;
+    }
+    open_ = false;
+    lineWaits_ = false;
+    msgWhileWaiting_ = false;
+    return lastLine_;
 }
 
 // A text line: the figure of the dimension being read when the group claims
-// it, an ordinary text otherwise.
+// it, an ordinary text otherwise. A blank figure takes its line's length now,
+// as a string like any other, so that the conversion reads it with the rest.
 void TJwwReader::Text(int32_t code) {
-    TJwwDimensionGroup& dim = s_.dim;
-    if (dim.ClaimsText(code)) {
-        dim.lineWaiting = false;
-        dim.msgWhileWaiting = false;
+    if (const auto line = s_.dim.TakeFigure(m_, code)) {
         TJwwEntDim& d = m_.AppendEnt(kEntDim, m_.EntDim, m_.EntDimN, EntAttr());
-        d.lin = dim.lastLine;
-        d.lin.CrvNo = 0;
+        d.lin = *line;
         d.txt.att = EntAttr();
         FillText(d.txt, code);
+        d.txt.st = jww::DimFigure(code, d.lin.x1, d.lin.y1, d.lin.x2, d.lin.y2, d.txt.st);
     } else {
         FillText(Append(kEntText, m_.EntText, m_.EntTextN), code);
     }
@@ -218,32 +257,11 @@ void TJwwReader::SolidO(int32_t kind) {
 
 // Four fields that no keyword took: a line, a polyline member, or the line of
 // a pending dimension. A keyword in field 0 reads as 0 like any other text.
-// A second line after a waiting one ends its group: both are ordinary lines,
-// unless a "msg" came between them, which makes the second the line of a new
-// group.
 void TJwwReader::Coordinates(int32_t) {
-    TJwwDimensionGroup& dim = s_.dim;
-    if (dim.lineWaiting) {
-        const bool newGroup = dim.msgWhileWaiting;
-        KeepWaitingLine();
-        dim.open = newGroup;
-    }
-    if (dim.open) {
-        dim.lineWaiting = true;
-        TJwwEntLine& line = dim.lastLine;
-        line.att = EntAttr();
-        line.CrvNo = 0;
-        line.x1 = N(0);
-        line.y1 = N(1);
-        line.x2 = N(2);
-        line.y2 = N(3);
-    } else {
-        TJwwEntLine& line = Append(kEntLine, m_.EntLine, m_.EntLineN);
+    TJwwEntLine line{EntAttr(), 0, N(0), N(1), N(2), N(3)};
+    if (!s_.dim.TakeLine(m_, line)) {
         line.CrvNo = s_.w_CrvFl ? s_.w_CrvNo : 0;
-        line.x1 = N(0);
-        line.y1 = N(1);
-        line.x2 = N(2);
-        line.y2 = N(3);
+        Append(kEntLine, m_.EntLine, m_.EntLineN) = line;
     }
     s_.w_Attr = 0;
     s_.w_IPNo = 0;

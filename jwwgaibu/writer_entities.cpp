@@ -94,7 +94,8 @@ void TJwwCommandWriter::S_Text(int no, double x1, double y1, double x2, double y
 
 void TJwwCommandWriter::S_Dim(double lx1, double ly1, double lx2, double ly2, double tx1,
                               double ty1, double tx2, double ty2, const std::u16string& m) {
-    S_DimOfKind(kDimTextNo, lx1, ly1, lx2, ly2, tx1, ty1, tx2, ty2, m);
+    S_DimOfKind(kDimTextNo, lx1, ly1, lx2, ly2, tx1, ty1, tx2, ty2,
+                DimFigure(kDimTextNo, lx1, ly1, lx2, ly2, m));
 }
 
 // A dimension whose line has no length cannot go back as a dimension; its
@@ -102,13 +103,12 @@ void TJwwCommandWriter::S_Dim(double lx1, double ly1, double lx2, double ly2, do
 // dimension and a figure not written would be lost.
 void TJwwCommandWriter::S_DimOfKind(int no, double lx1, double ly1, double lx2, double ly2,
                                     double tx1, double ty1, double tx2, double ty2,
-                                    const std::u16string& m) {
+                                    const std::u16string& figure) {
+    if (!DimIsWritten(lx1, ly1, lx2, ly2, tx2, ty2, figure)) return;
     if (Coincide(lx1, ly1, lx2, ly2)) {
-        S_Text(no, tx1, ty1, tx2, ty2, m);
+        S_Text(no, tx1, ty1, tx2, ty2, figure);
         return;
     }
-    if (tx2 == 0 && ty2 == 0) return;
-    const std::u16string figure = DimFigure(no, lx1, ly1, lx2, ly2, m);
     SendValues(kEntityLine<kEntDim>, {});
     SendEntity<kEntLine>({lx1, ly1, lx2, ly2});
     SendValuesThenText(TextKeyword(no), {tx1, ty1, tx2, ty2}, figure);

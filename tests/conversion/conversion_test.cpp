@@ -154,12 +154,13 @@ TEST(NotLengths, StayAsTheyAreInEveryMode) {
         std::u16string st;
         bool converts;
     } cases[] = {
-        {u"ch", u"1200", true},    {u"cv", u"1200", true},    {u"cs", u"1200", true},
-        {u"cr", u"1200", true},    {u"co", u"1200", true},    {u"ct", u"1200", true},
-        {u"cp", u"45°", false},    {u"cp", u"30°15′", false}, {u"ck", u"1200", false},
-        {u"cz", u"10000", false},  {u"c2", u"1200", false},   {u"ch", image, false},
-        {u"cs", u"^@1200", false}, {u"ch", wideImage, false}, {u"ch", u"45°", false},
-        {u"cs", u"30°15′", false}, {u"ch", u"90゜", false},   {u"ch", wideAngle, false},
+        {u"ch", u"1200", true},    {u"cv", u"1200", true},       {u"cs", u"1200", true},
+        {u"cr", u"1200", true},    {u"co", u"1200", true},       {u"ct", u"1200", true},
+        {u"cp", u"45°", false},    {u"cp", u"30°15′", false},    {u"ck", u"1200", false},
+        {u"cz", u"10000", false},  {u"c2", u"1200", false},      {u"ch", image, false},
+        {u"cs", u"^@1200", false}, {u"ch", u"^@BM=1200", false}, {u"ch", wideImage, false},
+        {u"ch", u"45°", false},    {u"cs", u"30°15′", false},    {u"ch", u"90゜", false},
+        {u"ch", wideAngle, false},
     };
     const auto code = KindCode;
     for (int mode : {1, 2}) {
@@ -243,7 +244,6 @@ TEST(OnlyLengths, AreRewrittenWithWhatStandsAroundThem) {
         {u"　1820　", u"　1.82m　"},
         {u"1820)", u""},  // ")" only after "("
         {u"天井高＝2400", u"天井高＝2.4m"},
-        {u"X1=500", u"X1=0.5m"},  // a label with a digit in it
         {u"(R500)", u"(R0.5m)"},
         {u"500R ", u"0.5mR "},
         {u"@455", u"@0.46m"},
@@ -260,9 +260,61 @@ TEST(OnlyLengths, AreRewrittenWithWhatStandsAroundThem) {
         {u"4ch 3rd 4yd 2ft 7in", u"100m"},
         {u"1m 82cm ", u"1.82m "},
         {u"3300尺 ", u"1000m "},
+        // A label names a length; a sum, a product, a pitch times a count, a
+        // count, an angle, a slope, a scale or an area does not.
+        {u"W=910", u"W=0.91m"},
+        {u"カウンター高=850", u"カウンター高=0.85m"},
+        {u" n = 4", u""},
+        {u"@455×4=1820", u""},
+        {u"1820/2=910", u""},
+        {u"X1=500", u""},
+        {u"n=4", u""},
+        {u"N＝4", u""},
+        {u"数量=5", u""},
+        {u"θ=45", u""},
+        {u"角度=45", u""},
+        {u"勾配=3", u""},
+        {u"S=100", u""},
+        {u"(S=100)", u""},
+        {u"A=12", u""},
+        {u"L+W=500", u""},
+        {u"ー=500", u""},
+        {u"a:b=500", u""},
+        // Fractions of 0 and numbers that are none.
+        {u"0/5m", u""},
+        {u"1 0/2\"", u""},
+        {u"12/0m", u""},
+        {u"1/0\"", u""},
+        {u".", u""},
+        {u"0,100", u""},
+        {u"1,82,000", u""},
+        {u"12,34,567", u""},
+        {u"1,820,000", u"1820m"},
+        {u"1m  20cm", u""},
+        {u"１９００", u"１．９ｍ"},  // a full-width length stays full-width
+        // Brackets, each closed by its own; the minus sign.
+        {u"【1820】", u"【1.82m】"},
+        {u"「1820」", u"「1.82m」"},
+        {u"『1820』", u"『1.82m』"},
+        {u"［1820］", u"［1.82m］"},
+        {u"[1820]", u"[1.82m]"},
+        {u"〔1820〕", u"〔1.82m〕"},
+        {u"【 L=500 】", u"【 L=0.5m 】"},
+        {u"L=【500】", u"L=【0.5m】"},
+        {u"【1820」", u""},
+        {u"[1820)", u""},
+        {u"1820】", u""},
+        {u"−1820", u"-1.82m"},
+        {u"L=−500", u"L=-0.5m"},
+        // Marks: a leading one needs a digit after it.
+        {u"Φ100", u"Φ0.1m"},
+        {u"∅100", u"∅0.1m"},
+        {u"φ-100", u""},
+        {u"R.5", u""},
         // Angles, no length, the length 0.
         {u"45°", u""},
         {u"角度(°)=45", u""},
+        {u"角度(゜)=45", u""},
         {u"", u""},
         {u"0", u""},
         {u"R0", u""},
@@ -277,6 +329,16 @@ TEST(OnlyLengths, AreRewrittenWithWhatStandsAroundThem) {
     EXPECT_EQ(ConvertString(label + u"1820", kMetres), std::u16string(127, u'長'));
     const std::u16string notALength = std::u16string(250, u'長') + u"1.82m";
     EXPECT_EQ(ConvertString(notALength, kMetres), notALength);
+    // Half-width, a 255-unit result is its own width and stays whole; one of
+    // 256 units is never cut.
+    const std::u16string ascii(249, u'a');
+    EXPECT_EQ(ConvertString(ascii + u"=1820", kMetres), ascii + u"=1.82m");
+    EXPECT_EQ(ConvertString(ascii + u"a=1820", kMetres), ascii + u"a=1.82m");
+    const std::u16string longer = std::u16string(250, u'長') + u"=";
+    EXPECT_EQ(ConvertString(longer + u"1820", kMetres), longer + u"1.82m");
+    // A length that cannot be written leaves its 255-unit string, cut.
+    const std::u16string unwritable = std::u16string(200, u'長') + u"=1" + std::u16string(53, u'0');
+    EXPECT_EQ(ConvertString(unwritable, kMetres), std::u16string(127, u'長'));
     EXPECT_EQ(ConvertString(u"500mmR", {StyleNamed(u"mm"), 0, 0, 0}), u"500mmR");
     EXPECT_EQ(ConvertString(u"0.5mR", {StyleNamed(u"mm"), 0, 0, 0}), u"500mmR");
 }
@@ -356,6 +418,11 @@ TEST(OnlyLengths, PreviewShowsTheSame) {
     EXPECT_EQ(PreviewString(u"L=500", kMetres), u"L=0.5m");
     EXPECT_EQ(PreviewString(u"X1", kMetres), u"X1");
     EXPECT_EQ(PreviewString(u"^@1200", kMetres), u"^@1200");
+    EXPECT_EQ(PreviewString(u"^@BM=1200", kMetres), u"^@BM=1200");
+    EXPECT_EQ(PreviewString(u"@455×4=1820", kMetres), u"@455×4=1820");
+    EXPECT_EQ(PreviewString(u"【1820】", kMetres), u"【1.82m】");
+    EXPECT_EQ(PreviewString(u".", kMetres), u".");
+    EXPECT_EQ(PreviewString(std::u16string(400, u'9'), kMetres), kTooLongText);
     EXPECT_EQ(PreviewString(u"30゜15′", kMetres), u"30゜15′");
     EXPECT_EQ(PreviewString(u"", kMetres), u"");
     EXPECT_EQ(PreviewString(u"R0", kMetres), u"R0m");
@@ -385,7 +452,7 @@ TEST(OnlyLengths, EveryStylesResultReadsBack) {
 // their kind, with or without the dimension attribute; other texts need it.
 TEST(DimensionValues, CountByTheirKind) {
     TJGdata jg;
-    const std::u16string_view kinds[] = {u"cs", u"cr", u"ch", u"cv"};
+    const std::u16string_view kinds[] = {u"cs", u"cr", u"co", u"ct", u"ch", u"cv"};
     for (std::u16string_view keyword : kinds) {
         for (int attr : {0, kDimensionAttr}) {
             jg.A_Attr(attr);
@@ -396,8 +463,57 @@ TEST(DimensionValues, CountByTheirKind) {
     ConvertStrings(jg, {1, 0, kMetres});
     Lines texts;
     for (int i = 0; i < jg.EntTextN; ++i) texts.push_back(jg.EntText[static_cast<size_t>(i)].st);
-    EXPECT_EQ(texts, (Lines{u"1.82m", u"1.82m", u"1.82m", u"1.82m", u"1820", u"1.82m", u"1820",
-                            u"1.82m"}));
+    EXPECT_EQ(texts, (Lines{u"1.82m", u"1.82m", u"1.82m", u"1.82m", u"1.82m", u"1.82m", u"1.82m",
+                            u"1.82m", u"1820", u"1.82m", u"1820", u"1.82m"}));
+}
+
+// The command lists of odd dimension groups: no dimension is made of a line
+// the file never gave, a line goes back once, and a blank figure takes its
+// line's length before the conversion, so that the run is in one unit.
+TEST(DimensionGroups, NeverInventedNeverTwiceInOneUnit) {
+    const ConversionChoices dimsOnly{0, 1, kMetres};
+    const struct {
+        const char* selection;
+        ConversionChoices choices;
+        Lines lines;  // after "hd"
+    } cases[] = {
+        // A figure after "msg" with no line before it is an ordinary text.
+        {"msg\ncs 900 100 1200 0 \"1820\n",
+         {2, 1, kMetres},
+         {u"lg0", u"ly0", u"cn1", u"cc0", u"cn\"$<ＭＳ ゴシック>", u"cs 900 100 1200 0 \"1.82m"}},
+        // A line kept when "#" ended its group is the later figure's only.
+        {"msg\n 0 0 1820 0\n#\nmsg\ncs 900 100 1200 0 \"1820\n",
+         dimsOnly,
+         {u"lg0", u"ly0", u"lc1", u"lt1", u"cn1", u"cc0", u"cn\"$<ＭＳ ゴシック>", u"msg",
+          u"0 0 1820 0", u"cs 900 100 1200 0 \"1.82m"}},
+        {"msg\n 0 0 1820 0\nci 0 0 5\nmsg\ncs 900 100 1200 0 \"1820\n",
+         dimsOnly,
+         {u"lg0", u"ly0", u"lc1", u"lt1", u"ci 0 0 5", u"cn1", u"cc0", u"cn\"$<ＭＳ ゴシック>",
+          u"msg", u"0 0 1820 0", u"cs 900 100 1200 0 \"1.82m"}},
+        // A blank figure is its line's length, converted with the rest ...
+        {"msg\n 0 0 1820 0\ncs 900 100 1200 0 \"\nmsg\n 0 0 910 0\ncs 400 100 1200 0 \"910\n",
+         dimsOnly,
+         {u"lg0", u"ly0", u"lc1", u"lt1", u"cn1", u"cc0", u"cn\"$<ＭＳ ゴシック>", u"msg",
+          u"0 0 1820 0", u"cs 900 100 1200 0 \"1.82m", u"msg", u"0 0 910 0",
+          u"cs 400 100 1200 0 \"0.91m"}},
+        // ... and in millimetres when figures are not converted.
+        {"ch 0 0 1 0 \"1820\nmsg\n 0 0 1820 0\ncs 900 100 1200 0 \"\n",
+         {2, 0, kMetres},
+         {u"lg0", u"ly0", u"cn1", u"cc0", u"cn\"$<ＭＳ ゴシック>", u"ch 0 0 1 0 \"1.82m", u"lc1",
+          u"lt1", u"msg", u"0 0 1820 0", u"cs 900 100 1200 0 \"1820"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.selection);
+        TJGdata jg;
+        jg.ReadTempBytes(c.selection);
+        jg.S_Init();
+        const RunResult run = ConvertSelection(jg, c.choices);
+        ASSERT_EQ(run.end, RunEnd::Converted);
+        Lines expected{u"hd"};
+        expected.insert(expected.end(), c.lines.begin(), c.lines.end());
+        expected.push_back(u"h#" + ConvertedNote(run.count, c.choices.unit));
+        EXPECT_EQ(Queued(jg), expected);
+    }
 }
 
 // Every run leaves the whole file to write in the queue: the command list

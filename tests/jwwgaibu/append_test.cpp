@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "myfunc/MyFunc.h"
+#include "support/u8.h"
 #include "writer_support.h"
 
 namespace {
@@ -146,6 +147,45 @@ TEST(AppendEntities, DimensionWithAnEmptyFigure) {
     EXPECT_EQ(jg.EntDim[0].txt.st, u"5");
     EXPECT_EQ(jg.EntDim[0].txt.no, 2);
     EXPECT_EQ(jg.EntDim[0].lin.CrvNo, 0);
+}
+
+// What A_Dim adds is what S_Dim writes: a dimension of a line with no length
+// is added, and goes back as its figure's text; one S_Dim writes nothing for
+// is not added at all.
+TEST(AppendEntities, DimensionAsTheWriterWritesIt) {
+    const struct {
+        double l[4];
+        double t[4];
+        const char16_t* m;
+    } cases[] = {
+        {{5, 5, 5, 5}, {1, 1, 1, 0}, u"1820"},  // no length: the figure as a text
+        {{5, 5, 5, 5}, {1, 1, 1, 0}, u" "},     // no length and nothing to show
+        {{0, 0, 3, 4}, {1, 1, 1, 0}, u""},      // the figure takes the length
+        {{0, 0, 3, 4}, {1, 1, 0, 0}, u"x"},     // the figure has no direction
+        {{0, 0, 0, 0}, {1, 1, 0, 0}, u"x"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(U8(c.m));
+        TestWriter direct;
+        direct.S_Dim(c.l[0], c.l[1], c.l[2], c.l[3], c.t[0], c.t[1], c.t[2], c.t[3], c.m);
+        const auto written = direct.Take();
+
+        TestWriter appended;
+        appended.A_Dim(c.l[0], c.l[1], c.l[2], c.l[3], c.t[0], c.t[1], c.t[2], c.t[3], c.m);
+        EXPECT_EQ(appended.EntDimN, written.empty() ? 0 : 1);
+        EXPECT_EQ(appended.EntN, appended.EntDimN);
+        appended.S_Init();
+        appended.S_EntAll(-1, -1, -1, -1, -1, -1, -1, 0);
+        const auto lines = appended.Take();
+        // The attribute lines before the entity's own.
+        ASSERT_GE(lines.size(), written.size());
+        EXPECT_EQ(std::vector<std::u16string>(lines.end() - static_cast<long>(written.size()),
+                                              lines.end()),
+                  written);
+        if (written.empty()) {
+            EXPECT_EQ(lines, (std::vector<std::u16string>{u"lg0", u"ly0"}));
+        }
+    }
 }
 
 TEST(AppendEntities, GivenAttributesReplaceThoseInForce) {

@@ -52,7 +52,7 @@ TEST(ModelDefaults, NewObjectHoldsTheDocumentedDefaults) {
 }
 
 // A read starts from the attributes of a new drawing, with no first value
-// taken yet and the line a figure after a bare "msg" takes.
+// taken yet and no dimension line.
 TEST(ModelDefaults, AReadStartsFromTheDefaults) {
     TJGdata m;
     const TJwwReader reader(m);
@@ -65,13 +65,9 @@ TEST(ModelDefaults, AReadStartsFromTheDefaults) {
     EXPECT_EQ(s.w_Mjs, 1);
     EXPECT_EQ(s.w_Attr, 0);
     EXPECT_EQ(s.w_IPNo, 0);
-    EXPECT_FALSE(s.w_CrvFl || s.dim.open || s.dim.lineWaiting || s.dim.msgWhileWaiting);
-    EXPECT_EQ(s.dim.lastLine.att.Col, 1);
-    EXPECT_EQ(s.dim.lastLine.att.Ltp, 1);
-    EXPECT_EQ(s.dim.lastLine.x1, 0.0);
-    EXPECT_EQ(s.dim.lastLine.y1, 0.0);
-    EXPECT_EQ(s.dim.lastLine.x2, 1.0);
-    EXPECT_EQ(s.dim.lastLine.y2, 0.0);
+    EXPECT_FALSE(s.w_CrvFl || s.dim.IsOpen() || s.dim.LineWaits());
+    // No dimension line yet: a figure after a bare "msg" has none to take.
+    EXPECT_FALSE(s.dim.LastLine().has_value());
 }
 
 // A new writer has told the host nothing: each attribute goes out the first

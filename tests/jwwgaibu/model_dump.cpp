@@ -171,5 +171,6 @@ std::string DumpModel(const TJwwModel& m) {
 }
 
 std::string DumpRead(const TJwwModel& m, const TJwwReader& reader) {
-    return DumpModel(m) + "SunLine " + Line(reader.State().dim.lastLine) + "\n";
+    const auto& line = reader.State().dim.LastLine();
+    return DumpModel(m) + "SunLine " + (line ? Line(*line) : std::string("none")) + "\n";
 }

@@ -344,6 +344,13 @@ TEST(ReaderEntities, Polylines) {
     const int crv[] = {1, 1, 1, 2, 3, 0, 4, 0};
     for (int i = 0; i < 8; ++i) EXPECT_EQ(m->EntLine[i].CrvNo, crv[i]) << "line " << i;
     EXPECT_EQ(m->EntLine[7].att.Col, 5);
+
+    // "msg" ends the polyline: the line after its waiting line is a line of
+    // its own.
+    auto dim = ReadSelection(u"pl\n 0 0 1 1\nmsg\n 0 0 3 4\n 5 5 6 6\n");
+    ASSERT_EQ(dim->EntLineN, 3);
+    const int dimCrv[] = {1, 0, 0};
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(dim->EntLine[i].CrvNo, dimCrv[i]) << "line " << i;
 }
 
 TEST(ReaderEntities, Dimensions) {
@@ -367,7 +374,7 @@ TEST(ReaderEntities, Dimensions) {
     EXPECT_EQ(d.txt.st, u"5");
     EXPECT_EQ(d.txt.att.Attr, 4);
     EXPECT_EQ(d.txt.att.Col, 2);  // the colour of text kind 1
-    EXPECT_FALSE(m->State().dim.open);
+    EXPECT_FALSE(m->State().dim.IsOpen());
     EXPECT_EQ(m->State().w_Attr, 0);
 }
 
@@ -461,13 +468,21 @@ TEST(ReaderEntities, MsgWhileALineWaits) {
     }
 }
 
-// "msg" without a line keeps the old reading: only a "cs" text is a figure,
-// with the default line or the line of the dimension before.
+// "msg" without a line: only a "cs" text is a figure, and it takes the last
+// dimension line read. With none before it in the file there is no line to
+// take, and the "cs" is an ordinary text: no line at the origin is made up.
 TEST(ReaderEntities, DimensionWithoutItsLine) {
     auto bare = ReadSelection(u"msg\ncs 1 1 1 0 \"7\n");
-    ASSERT_EQ(bare->EntDimN, 1);
-    EXPECT_EQ(bare->EntDim[0].lin.x2, 1.0);
-    EXPECT_EQ(bare->EntDim[0].lin.att.Col, 1);
+    EXPECT_EQ(bare->EntDimN, 0);
+    EXPECT_EQ(bare->EntLineN, 0);
+    ASSERT_EQ(bare->EntTextN, 1);
+    EXPECT_EQ(bare->EntText[0].no, kDimTextNo);
+    EXPECT_EQ(bare->EntText[0].st, u"7");
+
+    // An ordinary line is no dimension line.
+    auto plain = ReadSelection(u" 0 0 9 0\nmsg\ncs 1 1 1 0 \"7\n");
+    EXPECT_EQ(plain->EntDimN, 0);
+    EXPECT_EQ(plain->EntLineN, 1);
 
     auto again = ReadSelection(u"msg\n 0 0 9 0\ncs 1 1 1 0 \"9\nmsg\ncs 1 1 1 0 \"9\n");
     ASSERT_EQ(again->EntDimN, 2);
@@ -476,6 +491,39 @@ TEST(ReaderEntities, DimensionWithoutItsLine) {
     auto other = ReadSelection(u"msg\ncr 1 1 1 0 \"R9\n");
     EXPECT_EQ(other->EntDimN, 0);
     EXPECT_EQ(other->EntTextN, 1);
+}
+
+// A dimension line whose group another line ended goes back as an ordinary
+// line, until a figure after a later "msg" claims it: then it is that
+// dimension's line and no ordinary line, and the entities after it close up.
+TEST(ReaderEntities, ALineKeptAsALineIsTakenBackByItsFigure) {
+    const struct {
+        const char16_t* between;
+        int entities;  // besides the dimension
+    } cases[] = {{u"#\n", 0},
+                 {u"pl\n", 0},
+                 {u"ci 0 0 5\n", 1},
+                 {u"#\n 1 1 2 2\n", 1},
+                 {u"pl\n 1 1 2 2\n 2 2 3 3\n#\n", 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(U8(c.between));
+        auto m = ReadSelection(std::u16string(u"msg\n 0 0 9 0\n") + c.between +
+                               u"msg\ncs 1 1 1 0 \"9\n");
+        ASSERT_EQ(m->EntDimN, 1);
+        EXPECT_EQ(m->EntDim[0].lin.x2, 9);
+        ASSERT_EQ(m->EntN, c.entities + 1);
+        for (int i = 0; i < m->EntLineN; ++i) EXPECT_NE(m->EntLine[static_cast<size_t>(i)].x2, 9);
+        // Every entity number names a record of its kind, the lines in order.
+        int lines = 0;
+        for (int i = 0; i < m->EntN; ++i) {
+            const TJwwEntNo& e = m->EntNo[static_cast<size_t>(i)];
+            if (e.yn == kEntLine) {
+                EXPECT_EQ(e.no, lines++);
+            }
+        }
+        EXPECT_EQ(lines, m->EntLineN);
+        EXPECT_EQ(m->EntNo[static_cast<size_t>(m->EntN) - 1].yn, kEntDim);
+    }
 }
 
 TEST(ReaderEntities, SolidsTakeTheSolidColourAndShrinkWhenCornersRepeat) {

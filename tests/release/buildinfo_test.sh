@@ -22,8 +22,9 @@ echo zip >"$zip"
 record=${zip%.zip}.buildinfo
 commit=0123456789abcdef0123456789abcdef01234567
 
-# The tools a case puts first on PATH, by name: a shell body each.
-installed='echo "installed 1.0"'
+# The tools a case puts first on PATH, by name: a shell body each. Each
+# package is given a version of its own, so that the record shows whose it is.
+installed='for p; do :; done; echo "installed 1.0~$p"'
 checksum="exec $(command -v sha256sum) \"\$@\""
 # run NAME DPKG_QUERY SHA256SUM: buildinfo with those two tools; its status.
 run() {
@@ -39,11 +40,22 @@ run() {
   return "$status"
 }
 
-# Tools that answer: a record of three checksums.
+# Tools that answer: a record of three checksums and of every package the
+# script lists, each with its own version.
+mapfile -t listed < <(sed -n '/^packages=(/,/^)/p' "$buildinfo" | sed '1d;$d' | tr -s ' ' '\n' |
+  sed '/^$/d')
 if ! run answering "$installed" "$checksum"; then
   fail "refused with tools that answer: $(cat "$work/err")"
 elif [ "$(grep -c '^ [0-9a-f]\{64\}  ' "$record")" -ne 3 ]; then
   fail "the record's checksums: $(cat "$record")"
+elif [ ${#listed[@]} -lt 8 ]; then
+  fail "the script's package list was not found: ${listed[*]}"
+else
+  for p in "${listed[@]}"; do
+    grep -qxF " $p=1.0~$p" "$record" || fail "the record does not name $p: $(cat "$record")"
+  done
+  [ "$(grep -c '^ [^ ]*=' "$record")" -eq ${#listed[@]} ] ||
+    fail "the record names other packages than the script lists: $(cat "$record")"
 fi
 
 # name | dpkg-query | sha256sum

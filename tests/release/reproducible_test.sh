@@ -26,11 +26,13 @@ git -C "$root" -c user.name=test -c user.email=test@example.invalid commit -qm t
 # second build's locale is there whatever the machine has.
 bin=$work/bin
 mkdir -p "$bin"
+# With DIFFER set, the executable takes in the folder it was built in, as a
+# path that reached the binary would.
 cat >"$bin/cmake" <<'EOF'
 #!/bin/sh
 [ "$1" = --build ] || exit 0
 mkdir -p build/windows/app build/windows/cli
-echo exe >build/windows/app/kw62.exe
+if [ -n "${DIFFER:-}" ]; then echo "exe $PWD" >build/windows/app/kw62.exe; else echo exe >build/windows/app/kw62.exe; fi
 echo cli >build/windows/cli/kw62-cli.exe
 EOF
 cat >"$bin/cpack" <<'EOF'
@@ -78,5 +80,19 @@ elif [ -n "$(ls -A "$out" 2>/dev/null)" ]; then
   fail "left without a record: $(ls -A "$out" | tr '\n' ' ')"
 fi
 
+# Two builds that differ: refused, the differing file named, nothing kept.
+status=0
+DIFFER=1 run differing 'echo "installed 1.0"' || status=$?
+if [ "$status" -ne 1 ]; then
+  fail "two builds that differ: status $status"
+elif [ -s "$work/said" ]; then
+  fail "success was claimed for two builds that differ: $(cat "$work/said")"
+elif ! grep -q 'two builds of .* differ' "$work/err"; then
+  fail "two builds that differ: no reason given: $(cat "$work/err")"
+elif [ -n "$(ls -A "$out" 2>/dev/null)" ]; then
+  fail "two builds that differ left: $(ls -A "$out" | tr '\n' ' ')"
+fi
+
 [ "$failures" -eq 0 ] || exit 1
-echo "scripts/reproducible claims success only once the build record is written"
+echo "scripts/reproducible claims success only once the build record is written, and never"
+echo "for two builds that differ"

@@ -24,24 +24,25 @@ struct UnitOptions {
 // exactly; 1 for any other text, the empty text included.
 double GetUnitRate(std::u16string_view unit);
 
-// The length that a text states, in millimetres; 0 when it states none. Never
-// fails: unknown words count as millimetres, text around the number adds
-// nothing, numbers in a row add up. A number too large for a double gives
-// infinity, which MakeUnitText refuses like any other overflow.
-double GetMmValue(std::u16string_view text);
-
-// The length of a text that reads wholly as one, as GetMmValue reads it; no
-// value for any other text. Wholly a length is, after an optional leading
-// "-": a single number (millimetres), or one or more measures, each a number,
-// optionally a fraction ("/" and a number, or a blank, a number, "/" and a
-// number), then a unit of the unit table; between two measures nothing or one
-// blank, or one "-" after a foot (5′-6″). Every number is well formed: at most
-// one point, group commas only before it and every three digits. So ‹1,820›,
+// The length of a text that reads wholly as one, in millimetres; no value for
+// any other text. Wholly a length is, after an optional leading "-" (or "－",
+// "ー", "−"): a single number (millimetres), or one or more measures, each a
+// number, optionally a fraction ("/" and a number, or a blank, a number, "/"
+// and a number, neither part 0), then a unit of the unit table; between two
+// measures nothing or one blank, or one "-" after a foot (5′-6″). Every number
+// has a digit and is well formed: at most one point, group commas only before
+// it and every three digits, the first group not a lone 0. So ‹1,820›,
 // ‹1m20cm›, ‹5′-6 1/2″› and ‹3尺 2寸› are lengths; ‹X1›, ‹5 m›, ‹1/2›,
-// ‹100 200›, ‹100-200›, ‹1.2.3› and ‹100 › are not. The shape is judged in the
-// same walk over the same pieces as the value, which stops at the first piece
+// ‹0/5m›, ‹100 200›, ‹100-200›, ‹2×3›, ‹1.2.3›, ‹.›, ‹0,100› and ‹100 › are
+// not. A number too large for a double gives an infinite length, which
+// MakeUnitText refuses like any other it cannot write. The shape and the
+// value come from one walk over the pieces, which stops at the first piece
 // that does not fit.
 std::optional<double> ReadWholeLength(std::u16string_view text);
+
+// The length that ReadWholeLength reads, or 0 for a text that is not wholly a
+// length: 0 tells the caller that the text states none.
+double GetMmValue(std::u16string_view text);
 
 // Whether a length could be written in a style, and if not, why.
 enum class LengthFit : unsigned char {

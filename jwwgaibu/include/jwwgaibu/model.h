@@ -34,6 +34,10 @@ struct TJwwModel {
         return item;
     }
 
+    // Takes the line at entity number `at` out of the model: EntNo and
+    // EntLine close up behind it.
+    void TakeBackLine(int32_t at);
+
     // The host's colour and line-type numbers of the compact codes that the
     // attribute commands take with mode 1: 0 or less is the file's first
     // value, then 1-9 as they are and the codes above them shifted.

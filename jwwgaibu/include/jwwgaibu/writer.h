@@ -200,10 +200,11 @@ class TJwwCommandWriter {
     void S_EntPnt(int32_t no, const TJwwOverride& a);
     void S_EntMark(int32_t no, const TJwwOverride& a);
     void S_EntDim(int32_t no, const TJwwOverride& a);
-    // S_Dim with the figure's text kind: a re-emitted dimension keeps the kind
-    // it was read with.
+    // S_Dim with the figure's text kind and the figure as it stands: a
+    // re-emitted dimension keeps the kind it was read with, and its figure
+    // was filled when the model took it in.
     void S_DimOfKind(int no, double lx1, double ly1, double lx2, double ly2, double tx1, double ty1,
-                     double tx2, double ty2, const std::u16string& m);
+                     double tx2, double ty2, const std::u16string& figure);
     void S_EntSld2(int32_t no, const TJwwOverride& a);
     void S_EntSld3(int32_t no, const TJwwOverride& a);
     void S_EntSld4(int32_t no, const TJwwOverride& a);
