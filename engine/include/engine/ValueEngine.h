@@ -18,6 +18,9 @@ struct UnitOptions {
     // unit (‹1820›). Compound and feet-inch styles always write their units.
     int grouping = 0;
     int noUnit = 0;
+    // The 尺貫 units on the 910 module (1尺 = 910/3 mm, 1間 = 1820 mm) instead
+    // of the legal 尺 of 10/33 m; metric and imperial units stay as they are.
+    int module910 = 0;
 };
 
 // Millimetres per unit for a unit text ("mm", "ｃｍ", "′", "尺" ...), matched
