@@ -144,7 +144,12 @@ inline constexpr size_t kLongestUnitSpelling = [] {
 // "-" joins two lengths into a range, 100mm-200mm).
 struct UnitRate {
     double millimetres;
+    double moduleMillimetres;  // with the 910 module's 尺: other units read the same
     bool foot;
+
+    constexpr double MillimetresIn(bool module910) const {
+        return module910 ? moduleMillimetres : millimetres;
+    }
 };
 
 // The unit a word names, matched exactly against every spelling; nullptr for
