@@ -332,7 +332,9 @@ std::u16string ConvertedNote(const ChangeCount& count, const engine::UnitOptions
         .append(ItemOf(kDecimalsItems, unit.decimals))
         .append(u"・")
         .append(ItemOf(kRoundingItems, unit.rounding))
-        .append(u"）で書き換えました");
+        .append(u"）");
+    if (unit.module910 != 0) note += u"（910モジュール）";
+    note += u"で書き換えました";
     return note;
 }
 
