@@ -93,9 +93,9 @@ TForm1::TForm1() {
     Button3.onClick = [this] { Button3Click(); };
     // Every control that holds a choice has the status line say again what
     // OK would do; the unit list also decides whether 「単位を付けない」 applies.
-    for (ui::Control* choice :
-         std::initializer_list<ui::Control*>{&RadioGroup1, &RadioGroup2, &ComboBox1, &ComboBox2,
-                                             &ComboBox3, &CheckBox1, &CheckBox2, &CheckBox3, &CheckBox4})
+    for (ui::Control* choice : std::initializer_list<ui::Control*>{
+             &RadioGroup1, &RadioGroup2, &ComboBox1, &ComboBox2, &ComboBox3, &CheckBox1, &CheckBox2,
+             &CheckBox3, &CheckBox4})
         choice->onChange = [this] { ShowCount(); };
     ComboBox1.onChange = [this] {
         EnableNoUnit();

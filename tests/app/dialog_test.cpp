@@ -45,9 +45,9 @@ TEST_F(DialogLayout, WindowAndControlsSitWhereDesigned) {
         {&f.ComboBox3, {368, 171, 97, 24}},   {&f.Label6, {46, 201, 0, 0}},
         {&f.ComboBox2, {200, 195, 73, 24}},   {&f.CheckBox1, {304, 201, 161, 17}},
         {&f.CheckBox2, {8, 225, 92, 17}},     {&f.CheckBox3, {104, 225, 128, 17}},
-        {&f.CheckBox4, {236, 225, 229, 17}},
-        {&f.Label9, {8, 263, 0, 0}},          {&f.Edit1, {64, 256, 137, 33}},
-        {&f.Button3, {208, 256, 65, 33}},     {&f.Edit2, {280, 256, 185, 33}},
+        {&f.CheckBox4, {236, 225, 229, 17}},  {&f.Label9, {8, 263, 0, 0}},
+        {&f.Edit1, {64, 256, 137, 33}},       {&f.Button3, {208, 256, 65, 33}},
+        {&f.Edit2, {280, 256, 185, 33}},
     };
     for (const auto& c : cases) {
         const ui::Bounds p = c.control->Placed();
@@ -61,7 +61,8 @@ TEST_F(DialogLayout, TabOrderRolesAndAccessKeys) {
     // The result field is read-only and the Tab key passes it by.
     const std::vector<ui::Control*> tabs{&f.RadioGroup1, &f.RadioGroup2, &f.ComboBox1, &f.ComboBox2,
                                          &f.ComboBox3,   &f.CheckBox1,   &f.CheckBox2, &f.CheckBox3,
-                                         &f.CheckBox4,   &f.Edit1,       &f.Button3,     &f.Button1,   &f.Button2};
+                                         &f.CheckBox4,   &f.Edit1,       &f.Button3,   &f.Button1,
+                                         &f.Button2};
     EXPECT_EQ(ui::TabSequence(f), tabs);
     EXPECT_TRUE(f.Edit2.ReadOnly());
     EXPECT_FALSE(f.Edit1.ReadOnly());
