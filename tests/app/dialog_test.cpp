@@ -555,4 +555,31 @@ TEST_F(DialogTest, StatusLineSaysWhyNothingWouldChange) {
     EXPECT_EQ(form_->LabelM.Caption(), u"寸法図形 0 個、文字 1 個を書き換えます");
 }
 
+// 「1間＝1820mm（910モジュール）」: the test field and OK take the module's 尺,
+// the note after OK names it, and the settings keep it on line 11.
+TEST_F(DialogTest, TheModule910CheckBox) {
+    CopyIn(golden::TestData("selection_plan.txt"), "JWC_TEMP.TXT");
+    Write("kw62.dat", "50\r\n50\r\n1\r\n0\r\n46\r\n0\r\n2\r\n0\r\n");  // 尺寸分, 0桁, 四捨五入
+    TForm1& f = Show();
+    EXPECT_FALSE(f.CheckBox4.Checked());
+    f.Edit1.SetText(u"1,820");
+    f.Button3.Click();
+    EXPECT_EQ(f.Edit2.Text(), u"6尺 1分");
+    headless::Click(f.CheckBox4);
+    f.Button3.Click();
+    EXPECT_EQ(f.Edit2.Text(), u"6尺");
+    f.Button1.Click();
+    ASSERT_TRUE(f.Closed());
+    const std::optional<std::string> written = Read("JWC_TEMP.TXT");
+    ASSERT_TRUE(written.has_value());
+    EXPECT_NE(written->find(platform::EncodeAnsi(u"cs 310 9540 1200 0 \"6尺\r\n")),
+              std::string::npos);
+    EXPECT_NE(written->find(
+                  platform::EncodeAnsi(u"（0桁・四捨五入）（910モジュール）で書き換えました\r\n")),
+              std::string::npos);
+    EXPECT_EQ(Read("kw62.dat"),
+              "\xEF\xBB\xBF"
+              "50\r\n50\r\n1\r\n0\r\n46\r\n0\r\n2\r\n0\r\n0\r\n0\r\n1\r\n");
+}
+
 }  // namespace
