@@ -31,7 +31,7 @@ constexpr std::u16string_view kChooseList[] = {u"変換単位を選んでくだ�
 constexpr std::u16string_view kChooseGroup = u"変換する文字データか寸法図形データを選んでください";
 
 // The first of the three lists (0 to 2) that has no choice in set, or -1.
-int FirstMissingList(const std::array<int, 9>& set) {
+int FirstMissingList(const std::array<int, 10>& set) {
     for (int i = 0; i < 3; ++i)
         if (set[3 + i] == -1) return i;
     return -1;
@@ -77,8 +77,10 @@ TForm1::TForm1() {
     Place(Label6, 46, 201);
     Place(ComboBox2, 200, 195, 73, 24);
     Place(CheckBox1, 304, 201, 161, 17);
-    Place(CheckBox2, 200, 225, 97, 17);
-    Place(CheckBox3, 304, 225, 161, 17);
+    // The row below: the host's form of a number, then the 尺 of the module.
+    Place(CheckBox2, 8, 225, 92, 17);
+    Place(CheckBox3, 104, 225, 128, 17);
+    Place(CheckBox4, 236, 225, 229, 17);
     Place(Label9, 8, 263);
     Place(Edit1, 64, 256, 137, 33);
     Place(Button3, 208, 256, 65, 33);
@@ -91,9 +93,9 @@ TForm1::TForm1() {
     Button3.onClick = [this] { Button3Click(); };
     // Every control that holds a choice has the status line say again what
     // OK would do; the unit list also decides whether 「単位を付けない」 applies.
-    for (ui::Control* choice :
-         std::initializer_list<ui::Control*>{&RadioGroup1, &RadioGroup2, &ComboBox1, &ComboBox2,
-                                             &ComboBox3, &CheckBox1, &CheckBox2, &CheckBox3})
+    for (ui::Control* choice : std::initializer_list<ui::Control*>{
+             &RadioGroup1, &RadioGroup2, &ComboBox1, &ComboBox2, &ComboBox3, &CheckBox1, &CheckBox2,
+             &CheckBox3, &CheckBox4})
         choice->onChange = [this] { ShowCount(); };
     ComboBox1.onChange = [this] {
         EnableNoUnit();
@@ -118,6 +120,7 @@ void TForm1::FormShow() {
     CheckBox1.SetChecked(JWWset[6] != 0);
     CheckBox2.SetChecked(JWWset[7] != 0);
     CheckBox3.SetChecked(JWWset[8] != 0);
+    CheckBox4.SetChecked(JWWset[9] != 0);
     EnableNoUnit();
     ShowCount();
 }
@@ -136,11 +139,12 @@ TForm1::ChoiceSet TForm1::ShownSet() {
             ComboBox3.ItemIndex(),
             CheckBox1.Checked() ? 1 : 0,
             CheckBox2.Checked() ? 1 : 0,
-            CheckBox3.Checked() ? 1 : 0};
+            CheckBox3.Checked() ? 1 : 0,
+            CheckBox4.Checked() ? 1 : 0};
 }
 
 ConversionChoices TForm1::ChoicesOf(const ChoiceSet& set) {
-    return {set[1], set[2], {set[3], set[4], set[5], set[6], set[7], set[8]}};
+    return {set[1], set[2], {set[3], set[4], set[5], set[6], set[7], set[8], set[9]}};
 }
 
 bool TForm1::TakeListChoices(const ChoiceSet& shown) {
@@ -154,7 +158,7 @@ bool TForm1::TakeListChoices(const ChoiceSet& shown) {
 }
 
 void TForm1::TakeCheckBoxes(const ChoiceSet& shown) {
-    for (int i = 6; i <= 8; ++i) JWWset[i] = shown[i];
+    for (int i = 6; i <= 9; ++i) JWWset[i] = shown[i];
 }
 
 void TForm1::Button1Click() {

@@ -1,4 +1,4 @@
-// The settings file beside the executable: the window's position and the eight
+// The settings file beside the executable: the window's position and the nine
 // choices, one decimal integer a line, UTF-8 with its mark, CR LF.
 #include "app/Unit1.h"
 #include "myfunc/MyFunc.h"
@@ -7,9 +7,9 @@
 
 namespace {
 constexpr int kDefaultPosition = 50;
-// Lines 9 and 10 (grouping, no unit) came later: a file of eight lines reads
-// them as off, and a reader that knows eight lines passes over them.
-constexpr size_t kLineCount = 10;
+// Lines 9 and 10 (grouping, no unit) and 11 (the 910 module) came later: a
+// shorter file reads them as off, and an older reader passes over them.
+constexpr size_t kLineCount = 11;
 constexpr size_t kChoiceCount = kLineCount - 2;
 }  // namespace
 

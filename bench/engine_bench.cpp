@@ -47,7 +47,8 @@ std::vector<double> Lengths() {
 
 void BM_MakeUnitText(benchmark::State& state) {
     static const std::vector<double> lengths = Lengths();
-    const engine::UnitOptions options{static_cast<int>(state.range(0)), 2, 2, 0};
+    engine::UnitOptions options{static_cast<int>(state.range(0)), 2, 2, 0};
+    options.module910 = static_cast<int>(state.range(1));
     size_t i = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(engine::MakeUnitText(lengths[i], options));
@@ -57,17 +58,21 @@ void BM_MakeUnitText(benchmark::State& state) {
 }
 // One style of each family: single metric, compound metric, single imperial,
 // imperial compound, feet and decimal inches, feet and inch fractions, single
-// Japanese, and two Japanese compounds.
+// Japanese, and two Japanese compounds; the Japanese ones also on the 910
+// module, whose 尺 only changes the multiplier.
 BENCHMARK(BM_MakeUnitText)
-    ->ArgName("style")
-    ->Arg(StyleNamed(u"m"))
-    ->Arg(StyleNamed(u"m・cm・mm"))
-    ->Arg(StyleNamed(u"ft"))
-    ->Arg(StyleNamed(u"ヤード・ポンド法"))
-    ->Arg(StyleNamed(u"′-″(.)"))
-    ->Arg(StyleNamed(u"′-″1/16"))
-    ->Arg(StyleNamed(u"尺"))
-    ->Arg(StyleNamed(u"尺寸分厘毛"))
-    ->Arg(StyleNamed(u"里町間尺寸分厘毛"));
+    ->ArgNames({"style", "module910"})
+    ->Args({StyleNamed(u"m"), 0})
+    ->Args({StyleNamed(u"m・cm・mm"), 0})
+    ->Args({StyleNamed(u"ft"), 0})
+    ->Args({StyleNamed(u"ヤード・ポンド法"), 0})
+    ->Args({StyleNamed(u"′-″(.)"), 0})
+    ->Args({StyleNamed(u"′-″1/16"), 0})
+    ->Args({StyleNamed(u"尺"), 0})
+    ->Args({StyleNamed(u"尺寸分厘毛"), 0})
+    ->Args({StyleNamed(u"里町間尺寸分厘毛"), 0})
+    ->Args({StyleNamed(u"尺"), 1})
+    ->Args({StyleNamed(u"尺寸分厘毛"), 1})
+    ->Args({StyleNamed(u"里町間尺寸分厘毛"), 1});
 
 }  // namespace

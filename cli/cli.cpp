@@ -14,9 +14,9 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: kw62-cli value [--style S] [--decimals 0-9] [--round truncate|up|half-up] [--zeros] "
-    "[--group] [--no-unit] [TEXT ...] | kw62-cli convert [--texts none|dim|all] [--dims off|on] "
-    "[--style S] [--decimals 0-9] [--round R] [--zeros] [--group] [--no-unit] [--output OUT] "
-    "[--dry-run] [FILE]; "
+    "[--group] [--no-unit] [--module-910] [TEXT ...] | kw62-cli convert [--texts none|dim|all] "
+    "[--dims off|on] [--style S] [--decimals 0-9] [--round R] [--zeros] [--group] [--no-unit] "
+    "[--module-910] [--output OUT] [--dry-run] [FILE]; "
     "kw62-cli --help lists the 52 styles";
 
 std::string OneLine(std::string text) {
@@ -41,6 +41,7 @@ struct UnitArguments {
     bool zeros = false;
     bool group = false;
     bool noUnit = false;
+    bool module910 = false;
 };
 
 struct ValueArguments {
@@ -77,6 +78,9 @@ void AddUnitOptions(CLI::App* command, UnitArguments& a) {
     command->add_flag("--no-unit", a.noUnit,
                       "write a single-unit style without its unit (1820); compound and "
                       "feet-inch styles keep theirs");
+    command->add_flag(
+        "--module-910", a.module910,
+        "尺貫 units on the 910 module (1間 = 1820 mm) instead of the legal 尺 (10/33 m)");
 }
 
 CLI::App* AddValueCommand(CLI::App& app, ValueArguments& a) {
@@ -142,6 +146,7 @@ std::optional<engine::UnitOptions> CheckedOptions(const UnitArguments& a, std::o
     options.keepZeros = a.zeros ? 1 : 0;
     options.grouping = a.group ? 1 : 0;
     options.noUnit = a.noUnit ? 1 : 0;
+    options.module910 = a.module910 ? 1 : 0;
     return options;
 }
 

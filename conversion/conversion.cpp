@@ -118,11 +118,12 @@ struct StatedLength {
 //   Q, from the end: blanks; the bracket that closes P's; blanks; when P
 //   holds no mark, a trailing mark if what stands before it is wholly a
 //   length.
-//   C, between them, must be wholly a length (engine::ReadWholeLength).
+//   C, between them, must be wholly a length (engine::ReadWholeLength, its
+//   尺貫 units in the 尺 of module910).
 // A host object ("^@…") is never a length, whatever it holds.
 // Only the characters at the two ends are looked at, and a search for the
 // label's end; the reading of C decides the rest in one walk.
-std::optional<StatedLength> FindLength(std::u16string_view s) {
+std::optional<StatedLength> FindLength(std::u16string_view s, bool module910) {
     if (s.starts_with(kHostObjectPrefix)) return std::nullopt;
     const size_t n = s.size();
     size_t begin = 0;
@@ -164,11 +165,11 @@ std::optional<StatedLength> FindLength(std::u16string_view s) {
         skipBlanksBack();
     }
     if (!marked && end > begin && IsMark(s[end - 1], kTrailingMarks)) {
-        if (const auto mm = engine::ReadWholeLength(s.substr(begin, end - 1 - begin)))
+        if (const auto mm = engine::ReadWholeLength(s.substr(begin, end - 1 - begin), module910))
             return StatedLength{*mm, begin, end - 1};
         // Not a mark, then: a unit may end in the same letter (5FUR).
     }
-    if (const auto mm = engine::ReadWholeLength(s.substr(begin, end - begin)))
+    if (const auto mm = engine::ReadWholeLength(s.substr(begin, end - begin), module910))
         return StatedLength{*mm, begin, end};
     return std::nullopt;
 }
@@ -224,7 +225,7 @@ void FitHostWidth(std::u16string& s) {
 // no length is never touched; one whose length is 0, cannot be written or
 // rounds to nothing stays, but for the 255-unit rule.
 std::optional<std::u16string> Converted(std::u16string_view s, const engine::UnitOptions& unit) {
-    const auto length = FindLength(s);
+    const auto length = FindLength(s, unit.module910 != 0);
     if (!length) return std::nullopt;
     std::u16string result;
     if (length->mm != 0) result = std::move(Rewritten(s, *length, unit).text);
@@ -244,7 +245,7 @@ std::u16string ConvertString(const std::u16string& s, const engine::UnitOptions&
 }
 
 std::u16string PreviewString(const std::u16string& s, const engine::UnitOptions& unit) {
-    const auto length = FindLength(s);
+    const auto length = FindLength(s, unit.module910 != 0);
     if (!length) return s;
     engine::UnitText value = Rewritten(s, *length, unit);
     switch (value.fit) {
@@ -332,7 +333,9 @@ std::u16string ConvertedNote(const ChangeCount& count, const engine::UnitOptions
         .append(ItemOf(kDecimalsItems, unit.decimals))
         .append(u"・")
         .append(ItemOf(kRoundingItems, unit.rounding))
-        .append(u"）で書き換えました");
+        .append(u"）");
+    if (unit.module910 != 0) note += u"（910モジュール）";
+    note += u"で書き換えました";
     return note;
 }
 

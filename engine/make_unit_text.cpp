@@ -42,7 +42,8 @@ LengthFit Write(double mm, const UnitOptions& options, std::u16string& text) {
                         options.noUnit != 0, kScales[static_cast<size_t>(options.decimals)]};
 
     const bool negative = mm < 0;  // negative zero is not
-    const double v = ToUnit(negative ? -mm : mm, style.multiplier);
+    const double v = ToUnit(negative ? -mm : mm,
+                            options.module910 != 0 ? style.moduleMultiplier : style.multiplier);
     if (!std::isfinite(v)) return LengthFit::TooLong;  // beyond the double range in this unit
 
     text.reserve(32);  // one allocation holds nearly every text

@@ -198,6 +198,9 @@ enum class Shape : unsigned char {
 // One read of one text: the shape and, beside it, the value of the measures.
 class LengthReader {
   public:
+    // A 尺貫 unit reads in the 尺 the dialog chose: the legal one or the 910 module's.
+    explicit LengthReader(bool module910) : module910_(module910) {}
+
     // Moves the shape on by one piece, and the value with it.
     void Take(Piece piece) {
         switch (piece.Kind()) {
@@ -295,7 +298,7 @@ class LengthReader {
                           ? numerator_ / number_ + whole_
                           : kBeyondRange;
         }
-        total_ = measure * unit->millimetres + total_;
+        total_ = measure * unit->MillimetresIn(module910_) + total_;
         shape_ = unit->foot ? Shape::Foot : Shape::Unit;
         measured_ = true;
     }
@@ -307,13 +310,14 @@ class LengthReader {
     bool negative_ = false;
     bool measured_ = false;  // a unit was read: the text is no single number
     Shape shape_ = Shape::Start;
+    bool module910_;
 };
 
 }  // namespace
 
-std::optional<double> ReadWholeLength(std::u16string_view text) {
+std::optional<double> ReadWholeLength(std::u16string_view text, bool module910) {
     if (text.empty()) return std::nullopt;
-    LengthReader reader;
+    LengthReader reader(module910);
     Piece piece = Piece::At(text, 0);
     for (size_t i = 1; i < text.size(); ++i) {
         if (piece.Takes(Normalised(text[i]))) {
@@ -328,8 +332,8 @@ std::optional<double> ReadWholeLength(std::u16string_view text) {
     return reader.Length();
 }
 
-double GetMmValue(std::u16string_view text) {
-    return ReadWholeLength(text).value_or(0.0);
+double GetMmValue(std::u16string_view text, bool module910) {
+    return ReadWholeLength(text, module910).value_or(0.0);
 }
 
 }  // namespace engine

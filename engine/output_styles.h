@@ -28,6 +28,9 @@ struct OutputStyle {
     std::u16string_view item;  // the unit list item, with its leading U+3000
     Family family = Family::SingleUnit;
     double multiplier = 0;  // rounding units per millimetre
+    // The same with the 910 module's 尺; the multiplier itself for a style of
+    // metric or imperial units, which the module leaves alone.
+    double moduleMultiplier = 0;
     std::array<Component, 7> leading{};
     size_t leadingCount = 0;
     Component last{};  // the last unit, the one the style rounds in: divisor 1 and its text
@@ -42,7 +45,11 @@ namespace styles {
 // The list text is the unit; the multiplier is the double nearest to units per millimetre.
 constexpr OutputStyle SingleUnit(std::u16string_view item) {
     const std::u16string_view unit = item.substr(1);
-    return {.item = item, .multiplier = UnitNamed(unit).PerMillimetre(), .last = {1, unit}};
+    const UnitSpelling& spelling = SpellingNamed(unit);
+    return {.item = item,
+            .multiplier = spelling.SizeIn(false).PerMillimetre(),
+            .moduleMultiplier = spelling.SizeIn(true).PerMillimetre(),
+            .last = {1, unit}};
 }
 
 // Rounds in lastUnit, then writes one whole count per leading unit ("km",
@@ -51,8 +58,12 @@ constexpr OutputStyle SingleUnit(std::u16string_view item) {
 constexpr OutputStyle Compound(std::u16string_view item,
                                std::initializer_list<std::u16string_view> leadingUnits,
                                std::u16string_view lastUnit) {
-    const Ratio unit = UnitNamed(lastUnit);
-    OutputStyle style{.item = item, .family = Family::Compound, .multiplier = unit.PerMillimetre()};
+    const UnitSpelling& rounding = SpellingNamed(lastUnit);
+    const Ratio unit = rounding.size;
+    OutputStyle style{.item = item,
+                      .family = Family::Compound,
+                      .multiplier = unit.PerMillimetre(),
+                      .moduleMultiplier = rounding.SizeIn(true).PerMillimetre()};
     for (std::u16string_view name : leadingUnits) {
         const double divisor = WholeCount(UnitNamed(name), unit);
         style.leading[style.leadingCount++] = {divisor, name, 1.0L / divisor};
@@ -62,13 +73,17 @@ constexpr OutputStyle Compound(std::u16string_view item,
 }
 
 constexpr OutputStyle FeetDecimalInches(std::u16string_view item) {
-    return {.item = item, .family = Family::FeetDecimalInches, .multiplier = kInch.PerMillimetre()};
+    return {.item = item,
+            .family = Family::FeetDecimalInches,
+            .multiplier = kInch.PerMillimetre(),
+            .moduleMultiplier = kInch.PerMillimetre()};
 }
 
 constexpr OutputStyle FeetInchFraction(std::u16string_view item, int n) {
     return {.item = item,
             .family = Family::FeetInchFraction,
             .multiplier = kInch.PerMillimetre(),
+            .moduleMultiplier = kInch.PerMillimetre(),
             .fraction = n};
 }
 
@@ -145,5 +160,10 @@ static_assert(kOutputStyles[51].multiplier == 33 &&
               kOutputStyles[51].leading[0].divisor == 129600000);
 static_assert(kOutputStyles[45].multiplier == 0.033 &&  // 尺寸 counts in 寸
               kOutputStyles[45].leading[0].divisor == 10);
+// The 910 module moves only the 尺貫 styles: 3/910 尺 and 3/91 寸 per millimetre.
+static_assert(kOutputStyles[36].moduleMultiplier == 3.0 / 910 &&
+              kOutputStyles[45].moduleMultiplier == 30.0 / 910);
+static_assert(kOutputStyles[3].moduleMultiplier == kOutputStyles[3].multiplier &&
+              kOutputStyles[35].moduleMultiplier == kOutputStyles[35].multiplier);
 
 }  // namespace engine

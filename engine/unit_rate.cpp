@@ -18,7 +18,7 @@ constexpr auto kUnitsByText = [] {
     std::array<Entry, std::size(kUnitSpellings)> units{};
     for (size_t i = 0; i < units.size(); ++i) {
         const UnitSpelling& s = kUnitSpellings[i];
-        units[i] = {s.text, {s.size.Millimetres(), s.size == kFoot}};
+        units[i] = {s.text, {s.size.Millimetres(), s.SizeIn(true).Millimetres(), s.size == kFoot}};
     }
     std::sort(units.begin(), units.end(),
               [](const Entry& a, const Entry& b) { return a.text < b.text; });

@@ -74,11 +74,28 @@ inline constexpr Ratio kKen          = 6 * kShaku;        // 間
 inline constexpr Ratio kCho          = 60 * kKen;         // 町
 inline constexpr Ratio kRi           = 36 * kCho;         // 里
 static_assert(kMo == Ratio{1, 33} && kRi == 12960 * kShaku);
+
+// The 910 module's 尺: 半間 is 910 mm, so 1間 is 1820 mm and 1尺 a sixth of it.
+// Every 尺貫 unit keeps its relation to the 尺, so each is the legal one
+// times the ratio of the two 尺 (1.001).
+inline constexpr Ratio kShaku910     = Ratio{910, 3};
+inline constexpr Ratio kModule910    = Ratio{kShaku910.num * kShaku.den, kShaku910.den * kShaku.num};
+static_assert(kModule910 == Ratio{1001, 1000});
+static_assert(6 * kShaku * kModule910 == 1820 * kMillimetre);   // 1間
+static_assert(3 * kShaku * kModule910 == 910 * kMillimetre);    // 半間, 3尺
+static_assert(kSun * kModule910 == kShaku910 / 10 && kMo * kModule910 == kShaku910 / 10000);
+static_assert(kRi * kModule910 == 12960 * kShaku910);
 // clang-format on
 
 struct UnitSpelling {
     std::u16string_view text;
     Ratio size;
+    // A 尺貫 unit, whose size follows the chosen 尺 (legal or the 910 module's).
+    bool traditional = false;
+
+    constexpr Ratio SizeIn(bool module910) const {
+        return traditional && module910 ? size * kModule910 : size;
+    }
 };
 
 // Every spelling is matched exactly, case and width included: "M" is the
@@ -110,8 +127,8 @@ inline constexpr UnitSpelling kUnitSpellings[] = {
     {u"ch", kChain}, {u"CH", kChain}, {u"ｃｈ", kChain}, {u"ＣＨ", kChain},
     {u"fur", kFurlong}, {u"FUR", kFurlong}, {u"ｆｕｒ", kFurlong}, {u"ＦＵＲ", kFurlong},
     {u"mi", kMile}, {u"MI", kMile}, {u"ｍｉ", kMile}, {u"ＭＩ", kMile},
-    {u"尺", kShaku}, {u"寸", kSun}, {u"分", kBu}, {u"厘", kRin}, {u"毛", kMo},
-    {u"丈", kJo}, {u"間", kKen}, {u"町", kCho}, {u"里", kRi},
+    {u"尺", kShaku, true}, {u"寸", kSun, true}, {u"分", kBu, true}, {u"厘", kRin, true}, {u"毛", kMo, true},
+    {u"丈", kJo, true}, {u"間", kKen, true}, {u"町", kCho, true}, {u"里", kRi, true},
 };
 // clang-format on
 
@@ -127,7 +144,12 @@ inline constexpr size_t kLongestUnitSpelling = [] {
 // "-" joins two lengths into a range, 100mm-200mm).
 struct UnitRate {
     double millimetres;
+    double moduleMillimetres;  // with the 910 module's 尺: other units read the same
     bool foot;
+
+    constexpr double MillimetresIn(bool module910) const {
+        return module910 ? moduleMillimetres : millimetres;
+    }
 };
 
 // The unit a word names, matched exactly against every spelling; nullptr for
@@ -137,11 +159,14 @@ const UnitRate* FindUnit(std::u16string_view word);
 
 // The size of a unit named by one of its spellings; fails to compile for an
 // unknown name, so the style table cannot name a unit the parser does not read.
-constexpr Ratio UnitNamed(std::u16string_view text) {
+constexpr const UnitSpelling& SpellingNamed(std::u16string_view text) {
     for (const UnitSpelling& s : kUnitSpellings) {
-        if (s.text == text) return s.size;
+        if (s.text == text) return s;
     }
     throw "no such unit";
+}
+constexpr Ratio UnitNamed(std::u16string_view text) {
+    return SpellingNamed(text).size;
 }
 
 }  // namespace engine

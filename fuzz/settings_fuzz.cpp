@@ -1,5 +1,5 @@
 // Fuzz target: the settings-file reader on any bytes. Whatever the file holds,
-// the values read are stored again as exactly ten lines of whole numbers,
+// the values read are stored again as exactly eleven lines of whole numbers,
 // and that file reads back as the same values: a damaged file never spreads.
 #include <unistd.h>
 
@@ -14,9 +14,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The window's position and JWWset 1 to 8.
+// The window's position and JWWset 1 to 9.
 constexpr int kStoredLines = 2 + static_cast<int>(std::tuple_size_v<decltype(TForm1::JWWset)>) - 1;
-static_assert(kStoredLines == 10);
+static_assert(kStoredLines == 11);
 
 struct Settings {
     int left, top;
@@ -65,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
         rest.remove_prefix(end + 2);
     }
-    fuzz::Require(rest.empty(), "more than ten lines stored: " + *stored);
+    fuzz::Require(rest.empty(), "more than eleven lines stored: " + *stored);
     fuzz::Require(Read(form) == read, "the stored settings read back differently: " + *stored);
     return 0;
 }

@@ -44,9 +44,10 @@ TEST_F(DialogLayout, WindowAndControlsSitWhereDesigned) {
         {&f.ComboBox1, {80, 171, 193, 24}},   {&f.Label7, {287, 175, 0, 0}},
         {&f.ComboBox3, {368, 171, 97, 24}},   {&f.Label6, {46, 201, 0, 0}},
         {&f.ComboBox2, {200, 195, 73, 24}},   {&f.CheckBox1, {304, 201, 161, 17}},
-        {&f.CheckBox2, {200, 225, 97, 17}},   {&f.CheckBox3, {304, 225, 161, 17}},
-        {&f.Label9, {8, 263, 0, 0}},          {&f.Edit1, {64, 256, 137, 33}},
-        {&f.Button3, {208, 256, 65, 33}},     {&f.Edit2, {280, 256, 185, 33}},
+        {&f.CheckBox2, {8, 225, 92, 17}},     {&f.CheckBox3, {104, 225, 128, 17}},
+        {&f.CheckBox4, {236, 225, 229, 17}},  {&f.Label9, {8, 263, 0, 0}},
+        {&f.Edit1, {64, 256, 137, 33}},       {&f.Button3, {208, 256, 65, 33}},
+        {&f.Edit2, {280, 256, 185, 33}},
     };
     for (const auto& c : cases) {
         const ui::Bounds p = c.control->Placed();
@@ -60,7 +61,8 @@ TEST_F(DialogLayout, TabOrderRolesAndAccessKeys) {
     // The result field is read-only and the Tab key passes it by.
     const std::vector<ui::Control*> tabs{&f.RadioGroup1, &f.RadioGroup2, &f.ComboBox1, &f.ComboBox2,
                                          &f.ComboBox3,   &f.CheckBox1,   &f.CheckBox2, &f.CheckBox3,
-                                         &f.Edit1,       &f.Button3,     &f.Button1,   &f.Button2};
+                                         &f.CheckBox4,   &f.Edit1,       &f.Button3,   &f.Button1,
+                                         &f.Button2};
     EXPECT_EQ(ui::TabSequence(f), tabs);
     EXPECT_TRUE(f.Edit2.ReadOnly());
     EXPECT_FALSE(f.Edit1.ReadOnly());
@@ -73,6 +75,7 @@ TEST_F(DialogLayout, TabOrderRolesAndAccessKeys) {
     EXPECT_EQ(ui::AccessKey(f.RadioGroup2.Caption()), u'S');
     EXPECT_EQ(ui::AccessKey(f.CheckBox2.Caption()), u'K');
     EXPECT_EQ(ui::AccessKey(f.CheckBox3.Caption()), u'U');
+    EXPECT_EQ(ui::AccessKey(f.CheckBox4.Caption()), u'J');
     headless::PressAlt(f, u'U');
     EXPECT_TRUE(f.CheckBox3.Focused());
     headless::PressAlt(f, u'S');
@@ -371,7 +374,7 @@ TEST_F(DialogTest, OkConvertsWritesTheCommandListAndStoresTheSettings) {
     golden::ExpectGolden(*written, E2eData("expected_JWC_TEMP.TXT"));
     EXPECT_EQ(Read("kw62.dat"),
               "\xEF\xBB\xBF"
-              "120\r\n80\r\n1\r\n1\r\n3\r\n2\r\n2\r\n0\r\n0\r\n0\r\n");
+              "120\r\n80\r\n1\r\n1\r\n3\r\n2\r\n2\r\n0\r\n0\r\n0\r\n0\r\n");
     const auto& repaints = headless::Record().repaints;
     ASSERT_EQ(repaints.size(), 1u);
     EXPECT_EQ(repaints[0].control, &f.LabelM);
@@ -392,11 +395,12 @@ TEST_F(DialogTest, OkStoresWhatTheControlsShow) {
     f.CheckBox1.SetChecked(true);
     f.CheckBox2.SetChecked(true);
     f.CheckBox3.SetChecked(true);  // kept, though greyed for a compound style
+    f.CheckBox4.SetChecked(true);
     f.Edit2.SetFocus();
     headless::PressEnter(f);
     ASSERT_TRUE(f.Closed());
     EXPECT_EQ(Read("kw62.dat"),
-              "\xEF\xBB\xBF-5000\r\n7\r\n2\r\n0\r\n51\r\n9\r\n1\r\n1\r\n1\r\n1\r\n");
+              "\xEF\xBB\xBF-5000\r\n7\r\n2\r\n0\r\n51\r\n9\r\n1\r\n1\r\n1\r\n1\r\n1\r\n");
     const auto written = Read("JWC_TEMP.TXT");
     ASSERT_TRUE(written.has_value());
     EXPECT_EQ(written->rfind("hd\r\nbz\r\n", 0), 0u);
@@ -415,7 +419,7 @@ TEST_F(DialogTest, ARadioGroupWithoutSelectionConvertsNothingOfItsKind) {
     EXPECT_EQ(Read("JWC_TEMP.TXT"), OneLineFile(u"h#" + std::u16string(kNothingChangedNote)));
     EXPECT_EQ(Read("kw62.dat"),
               "\xEF\xBB\xBF"
-              "50\r\n50\r\n-1\r\n0\r\n3\r\n2\r\n2\r\n0\r\n0\r\n0\r\n");
+              "50\r\n50\r\n-1\r\n0\r\n3\r\n2\r\n2\r\n0\r\n0\r\n0\r\n0\r\n");
 }
 
 // Escape held down stops the conversion after OK: the file holds the note
@@ -431,7 +435,7 @@ TEST_F(DialogTest, EscapeHeldDuringTheRunLeavesANoteAlone) {
     EXPECT_EQ(Read("JWC_TEMP.TXT"), OneLineFile(u"h#" + std::u16string(kStoppedNote)));
     EXPECT_EQ(Read("kw62.dat"),
               "\xEF\xBB\xBF"
-              "120\r\n80\r\n1\r\n1\r\n3\r\n2\r\n2\r\n0\r\n0\r\n0\r\n");
+              "120\r\n80\r\n1\r\n1\r\n3\r\n2\r\n2\r\n0\r\n0\r\n0\r\n0\r\n");
 }
 
 // OK with nothing to change answers with the note alone: no "hd", so the host
@@ -549,6 +553,33 @@ TEST_F(DialogTest, StatusLineSaysWhyNothingWouldChange) {
     EXPECT_EQ(form_->LabelM.Caption(), u"この指定で書き換わる値はありません");
     headless::Choose(form_->RadioGroup1, 2);
     EXPECT_EQ(form_->LabelM.Caption(), u"寸法図形 0 個、文字 1 個を書き換えます");
+}
+
+// 「1間＝1820mm（910モジュール）」: the test field and OK take the module's 尺,
+// the note after OK names it, and the settings keep it on line 11.
+TEST_F(DialogTest, TheModule910CheckBox) {
+    CopyIn(golden::TestData("selection_plan.txt"), "JWC_TEMP.TXT");
+    Write("kw62.dat", "50\r\n50\r\n1\r\n0\r\n46\r\n0\r\n2\r\n0\r\n");  // 尺寸分, 0桁, 四捨五入
+    TForm1& f = Show();
+    EXPECT_FALSE(f.CheckBox4.Checked());
+    f.Edit1.SetText(u"1,820");
+    f.Button3.Click();
+    EXPECT_EQ(f.Edit2.Text(), u"6尺 1分");
+    headless::Click(f.CheckBox4);
+    f.Button3.Click();
+    EXPECT_EQ(f.Edit2.Text(), u"6尺");
+    f.Button1.Click();
+    ASSERT_TRUE(f.Closed());
+    const std::optional<std::string> written = Read("JWC_TEMP.TXT");
+    ASSERT_TRUE(written.has_value());
+    EXPECT_NE(written->find(platform::EncodeAnsi(u"cs 310 9540 1200 0 \"6尺\r\n")),
+              std::string::npos);
+    EXPECT_NE(written->find(
+                  platform::EncodeAnsi(u"（0桁・四捨五入）（910モジュール）で書き換えました\r\n")),
+              std::string::npos);
+    EXPECT_EQ(Read("kw62.dat"),
+              "\xEF\xBB\xBF"
+              "50\r\n50\r\n1\r\n0\r\n46\r\n0\r\n2\r\n0\r\n0\r\n0\r\n1\r\n");
 }
 
 }  // namespace

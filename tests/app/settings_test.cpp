@@ -130,15 +130,18 @@ TEST_F(DialogTest, ControlsShowStoredValuesAsFarAsTheyCan) {
     }
 }
 
-TEST_F(DialogTest, SaveDatFileWritesTenLines) {
+// Files of 1.3.0 (eight lines) and 1.4.0 (ten) read the newer choices off.
+TEST_F(DialogTest, SaveDatFileWritesElevenLines) {
     const struct {
         const char* file;
         const char* written;
     } cases[] = {
         {"1\r\n2\r\n2\r\n1\r\n4\r\n5\r\n2\r\n1\r\n",
-         "1\r\n2\r\n2\r\n1\r\n4\r\n5\r\n2\r\n1\r\n0\r\n0\r\n"},
-        {"1\r\n2\r\n2\r\n1\r\n4\r\n5\r\n2\r\n1\r\n1\r\n1\r\n99\r\n",
-         "1\r\n2\r\n2\r\n1\r\n4\r\n5\r\n2\r\n1\r\n1\r\n1\r\n"},
+         "1\r\n2\r\n2\r\n1\r\n4\r\n5\r\n2\r\n1\r\n0\r\n0\r\n0\r\n"},
+        {"1\r\n2\r\n2\r\n1\r\n4\r\n5\r\n2\r\n1\r\n1\r\n1\r\n",
+         "1\r\n2\r\n2\r\n1\r\n4\r\n5\r\n2\r\n1\r\n1\r\n1\r\n0\r\n"},
+        {"1\r\n2\r\n2\r\n1\r\n4\r\n5\r\n2\r\n1\r\n0\r\n1\r\n1\r\n99\r\n",
+         "1\r\n2\r\n2\r\n1\r\n4\r\n5\r\n2\r\n1\r\n0\r\n1\r\n1\r\n"},
     };
     for (const auto& c : cases) {
         Write("kw62.dat", c.file);

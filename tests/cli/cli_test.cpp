@@ -45,6 +45,8 @@ TEST(KwCliValue, ConvertsEachTextWithTheOptions) {
         {{"value", "--style", "尺寸", "--no-unit", "--group", "374242"}, "1,234尺 9寸\n"},
         {{"value", "--style", "m", "--decimals", "2", "--round", "half-up", "（１，８２０）"},
          "（１．８２ｍ）\n"},
+        {{"value", "--style", "尺寸分", "--module-910", "1820", "3尺"}, "6尺\n3尺\n"},
+        {{"value", "--module-910", "3尺"}, "910mm\n"},
         {{"value", "--style", "m", "1"}, "(桁数不足)\n"},           // rounds to nothing
         {{"value", "--style", "\u212B", "1"}, "10000000\u212B\n"},  // the angstrom sign
         {{"value", "--style", "\u00C5", "1"}, "10000000\u212B\n"},  // typed as the letter Å

@@ -560,6 +560,34 @@ TEST(ConvertSelection, NothingChangedQueuesTheNoteAlone) {
     EXPECT_EQ(Queued(same), note);
 }
 
+// One 尺 for reading and writing: with the 910 module a text in 尺貫 units
+// reads in its 尺 (‹3尺› is 910 mm) and a result is written in it; metric
+// texts and styles are the same either way. 四捨五入 throughout.
+TEST(OnlyLengths, TheModule910ReadsAndWritesOneShaku) {
+    const struct {
+        const char16_t* in;
+        std::u16string_view style;
+        const char16_t* legal;
+        const char16_t* module;
+    } cases[] = {
+        {u"3尺", u"mm", u"909mm", u"910mm"},
+        {u"1間", u"mm", u"1818mm", u"1820mm"},
+        {u"L=1間3尺", u"mm", u"L=2727mm", u"L=2730mm"},
+        {u"３尺", u"mm", u"９０９ｍｍ", u"９１０ｍｍ"},
+        {u"1820", u"尺寸分", u"6尺 1分", u"6尺"},
+        {u"(910)", u"尺寸分厘", u"(3尺 3厘)", u"(3尺)"},
+        {u"6尺", u"尺寸分", u"6尺", u"6尺"},  // the same 尺 both ways: unchanged
+        {u"1.82m", u"mm", u"1820mm", u"1820mm"},
+    };
+    for (const auto& c : cases) {
+        engine::UnitOptions unit{StyleNamed(c.style), 0, 2, 0};
+        EXPECT_EQ(ConvertString(c.in, unit), c.legal) << U8(c.in);
+        unit.module910 = 1;
+        EXPECT_EQ(ConvertString(c.in, unit), c.module) << U8(c.in) << " on the 910 module";
+        EXPECT_EQ(PreviewString(c.in, unit), c.module) << U8(c.in) << " on the 910 module";
+    }
+}
+
 // The note names the style as its list item without the leading blank, the
 // decimals and the rounding as their lists do, and both counts.
 TEST(ConvertedNote, NamesTheCountsAndTheChoices) {
@@ -580,6 +608,10 @@ TEST(ConvertedNote, NamesTheCountsAndTheChoices) {
         {{1, 1},
          {StyleNamed(u"μm"), 9, 2, 0},
          u"kw62：寸法図形 1 個、文字 1 個を μm（9桁・四捨五入）で書き換えました"},
+        {{0, 4},
+         {StyleNamed(u"尺寸分"), 0, 2, 0, 0, 0, 1},
+         u"kw62：寸法図形 0 個、文字 4 個を "
+         u"尺寸分（0桁・四捨五入）（910モジュール）で書き換えました"},
     };
     for (const auto& c : cases) EXPECT_EQ(ConvertedNote(c.count, c.unit), c.note) << U8(c.note);
 }

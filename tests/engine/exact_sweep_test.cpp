@@ -38,10 +38,11 @@ struct ExactStyle {
     // apart. A single unit differs from its neighbours only under 切り捨て and
     // 切り上げ; a metric compound of whole millimetres has nothing to round.
     int firstMode = 0, lastMode = 2, maxDecimals = 1;
+    bool module910 = false;  // the 尺貫 units from 1尺 = 910/3 mm
 };
 
 // The millimetre, the inch (1/25.4 mm = 5/127), 毛 (33 per mm) and 尺 (33/10000).
-std::vector<ExactStyle> Styles() {
+std::vector<ExactStyle> LegalStyles() {
     return {
         {u"cm", Shape::Single, 1, 10, {}, u"cm", 0, 1, 2},
         {u"m", Shape::Single, 1, 1000, {}, u"m", 0, 1, 2},
@@ -105,6 +106,22 @@ std::vector<ExactStyle> Styles() {
     };
 }
 
+// Every style, and each 尺貫 style again on the 910 module, whose 尺 is 1.001
+// legal 尺: its unit per millimetre is the legal one times 1000/1001.
+std::vector<ExactStyle> Styles() {
+    std::vector<ExactStyle> styles = LegalStyles();
+    const size_t legal = styles.size();
+    for (size_t i = 0; i < legal; ++i) {
+        if (styles[i].num != 33) continue;  // the 尺貫 units are the ones in 33rds
+        ExactStyle module = styles[i];
+        module.num *= 1000;
+        module.den *= 1001;
+        module.module910 = true;
+        styles.push_back(module);
+    }
+    return styles;
+}
+
 // The length num / den rounded to whole steps: 切り捨て drops the digits
 // below, 切り上げ rounds up when the digit just below is 1 to 9, 四捨五入 when
 // it is 5 to 9.
@@ -162,7 +179,7 @@ std::u16string Expected(const ExactStyle& style, int64_t mm, int decimals, int r
 
 // A failure names the style by its list text rather than dumping its bytes.
 void PrintTo(const ExactStyle& style, std::ostream* out) {
-    *out << U8(style.listText);
+    *out << U8(style.listText) << (style.module910 ? " (910 module)" : "");
 }
 
 class ExactSweep : public testing::TestWithParam<ExactStyle> {};
@@ -174,7 +191,8 @@ TEST_P(ExactSweep, WholeMillimetresReadAsTheyAreWritten) {
         for (int rounding = style.firstMode; rounding <= style.lastMode; ++rounding) {
             // Kept zeros where a compound's last unit can be a whole number.
             const bool keepZeros = decimals == 1;
-            const UnitOptions options{index, decimals, rounding, keepZeros ? 1 : 0};
+            UnitOptions options{index, decimals, rounding, keepZeros ? 1 : 0};
+            options.module910 = style.module910 ? 1 : 0;
             int failures = 0;
             for (int64_t mm = 1; mm <= 100000 && failures < 5; ++mm) {
                 const std::u16string expected = Expected(style, mm, decimals, rounding, keepZeros);
@@ -191,7 +209,8 @@ TEST_P(ExactSweep, WholeMillimetresReadAsTheyAreWritten) {
 
 INSTANTIATE_TEST_SUITE_P(Styles, ExactSweep, testing::ValuesIn(Styles()),
                          [](const testing::TestParamInfo<ExactStyle>& info) {
-                             return "style" + std::to_string(StyleNamed(info.param.listText));
+                             return "style" + std::to_string(StyleNamed(info.param.listText)) +
+                                    (info.param.module910 ? "_module910" : "");
                          });
 
 }  // namespace

@@ -313,4 +313,37 @@ TEST(MakeUnitText, TestButtonConversions) {
     }
 }
 
+// The 910 module's 尺 (910/3 mm) moves the 尺貫 styles onto a 1間 = 1820 mm
+// grid; with it off they keep the legal 尺 (10/33 m), and metric and
+// imperial styles are the same either way. 四捨五入 throughout.
+TEST(MakeUnitText, TheModule910MovesOnlyTheShakkanUnits) {
+    const struct {
+        double mm;
+        std::u16string_view style;
+        int decimals;
+        const char16_t* legal;
+        const char16_t* module;
+    } cases[] = {
+        {1820, u"尺寸分", 0, u"6尺 1分", u"6尺"},
+        {3640, u"尺寸分", 0, u"12尺 1分", u"12尺"},
+        {910, u"尺寸分厘", 0, u"3尺 3厘", u"3尺"},
+        {18200, u"里町間尺", 0, u"10間", u"10間"},
+        {18200, u"尺寸分", 0, u"60尺 6分", u"60尺"},
+        {1365, u"尺寸", 0, u"4尺 5寸", u"4尺 5寸"},
+        {455, u"尺寸分", 0, u"1尺 5寸", u"1尺 5寸"},
+        {1820, u"間", 2, u"1間", u"1間"},
+        {1000, u"尺", 2, u"3.3尺", u"3.3尺"},
+        {1000, u"尺", 3, u"3.3尺", u"3.297尺"},
+        {1820, u"m", 2, u"1.82m", u"1.82m"},
+        {1820, u"′-″1/16", 0, u"5\u2032-11 5/8\u2033", u"5\u2032-11 5/8\u2033"},
+    };
+    for (const auto& c : cases) {
+        UnitOptions options{StyleNamed(c.style), c.decimals, 2, 0};
+        EXPECT_EQ(MakeUnitText(c.mm, options), c.legal) << c.mm << " mm in " << U8(c.style);
+        options.module910 = 1;
+        EXPECT_EQ(MakeUnitText(c.mm, options), c.module)
+            << c.mm << " mm in " << U8(c.style) << " on the 910 module";
+    }
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "engine/ValueEngine.h"
 #include "myfunc/MyFunc.h"
+#include "support/style_named.h"
 #include "support/style_shape.h"
 #include "support/u8.h"
 
@@ -106,6 +107,37 @@ TEST_P(RoundTrip, HostFormsReadBackAsThePlainText) {
                 if (engine::ReadWholeLength(bare) != number) fail(options, mm, bare, "not mm");
                 if ((number == back) != (style == 0 || back == 0))
                     fail(options, mm, bare, "reads as the length only in mm");
+            }
+        }
+    }
+    EXPECT_EQ(failures, 0);
+}
+
+// On the 910 module a 尺貫 result reads back in the module's 尺: every whole
+// millimetre from 1 to 5000 written in a 尺貫 style comes back within one
+// step of its last unit, now 1.001 times the legal one. Read in the legal 尺
+// instead, 5000 mm would come back 5 mm short, far beyond the step of 毛.
+TEST(RoundTrip, TheModule910ReadsBackInItsOwnShaku) {
+    int failures = 0;
+    for (int style = StyleNamed(u"尺"); style <= StyleNamed(u"里町間尺寸分厘毛"); ++style) {
+        const style_shape::Shape shape = style_shape::ShapeOf(style);
+        for (int decimals = 0; decimals <= 2; ++decimals) {
+            const double step = shape.lastUnit * 1.001 / std::pow(10.0, decimals);
+            for (int rounding = 0; rounding <= 2; ++rounding) {
+                engine::UnitOptions options{style, decimals, rounding, 0};
+                options.module910 = 1;
+                for (int mm = 1; mm <= 5000; ++mm) {
+                    const std::u16string text = MakeUnitText(mm, options);
+                    const auto back = engine::ReadWholeLength(text, true);
+                    const bool right =
+                        text.empty() ? mm < step : back && std::fabs(*back - mm) <= step * 1.000001;
+                    if (!right && ++failures <= 5) {
+                        ADD_FAILURE()
+                            << "style " << style << ", " << decimals << " decimals, rounding "
+                            << rounding << ": " << mm << " mm gives ‹" << U8(text)
+                            << "›, read back as " << (back ? *back : 0.0);
+                    }
+                }
             }
         }
     }

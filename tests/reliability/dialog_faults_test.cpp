@@ -23,7 +23,7 @@ constexpr WriteFault kFaults[] = {WriteFault::AtOpen, WriteFault::Midway, WriteF
 // The stored settings after OK on the end-to-end selection and settings.
 const std::string kStoredAfterOk =
     "\xEF\xBB\xBF"
-    "120\r\n80\r\n1\r\n1\r\n3\r\n2\r\n2\r\n0\r\n0\r\n0\r\n";
+    "120\r\n80\r\n1\r\n1\r\n3\r\n2\r\n2\r\n0\r\n0\r\n0\r\n0\r\n";
 
 class DialogFaults : public DialogTest {
   protected:

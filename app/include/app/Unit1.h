@@ -59,6 +59,7 @@ class TForm1 : public platform::ui::Form {
     platform::ui::CheckBox CheckBox1{&Panel1, u"小数点以下ゼロ付き"};
     platform::ui::CheckBox CheckBox2{&Panel1, u"3桁区切り(&K)"};
     platform::ui::CheckBox CheckBox3{&Panel1, u"単位を付けない(&U)"};
+    platform::ui::CheckBox CheckBox4{&Panel1, u"1間＝1820mm（910モジュール）(&J)"};
     platform::ui::Label Label9{&Panel1, u"テスト："};
     platform::ui::Edit Edit1{&Panel1};
     platform::ui::Button Button3{&Panel1, u"変換"};
@@ -75,9 +76,9 @@ class TForm1 : public platform::ui::Form {
     bool OKflag = false;
     // The choices, numbered as in the dialog (element 0 is unused): 1 which
     // texts, 2 dimension figures, 3 output style, 4 decimals, 5 rounding,
-    // 6 trailing zeros, 7 digit grouping, 8 no unit. -1 in 1 to 5 stands for
-    // no choice made.
-    std::array<int, 9> JWWset{};
+    // 6 trailing zeros, 7 digit grouping, 8 no unit, 9 the 910 module's 尺.
+    // -1 in 1 to 5 stands for no choice made.
+    std::array<int, 10> JWWset{};
     // The drawing model of the run, from showing the window to closing it.
     std::unique_ptr<TJGdata> JG;
 
@@ -92,7 +93,7 @@ class TForm1 : public platform::ui::Form {
     void SaveDatFile();
 
   private:
-    using ChoiceSet = std::array<int, 9>;
+    using ChoiceSet = std::array<int, 10>;
     // JWWset as the controls show it now: -1 for a group or a list without
     // a choice.
     ChoiceSet ShownSet();
@@ -102,7 +103,7 @@ class TForm1 : public platform::ui::Form {
     // JWWset 3 to 5; false, with a beep and the focus on it, at the first
     // list that has no selection.
     bool TakeListChoices(const ChoiceSet& shown);
-    // The three check boxes of shown into JWWset 6 to 8.
+    // The four check boxes of shown into JWWset 6 to 9.
     void TakeCheckBoxes(const ChoiceSet& shown);
     // 「単位を付けない」 means something only to a style that writes one unit;
     // for any other it is greyed and keeps its mark.

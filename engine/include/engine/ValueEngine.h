@@ -18,6 +18,9 @@ struct UnitOptions {
     // unit (‹1820›). Compound and feet-inch styles always write their units.
     int grouping = 0;
     int noUnit = 0;
+    // The 尺貫 units on the 910 module (1尺 = 910/3 mm, 1間 = 1820 mm) instead
+    // of the legal 尺 of 10/33 m; metric and imperial units stay as they are.
+    int module910 = 0;
 };
 
 // Millimetres per unit for a unit text ("mm", "ｃｍ", "′", "尺" ...), matched
@@ -37,12 +40,13 @@ double GetUnitRate(std::u16string_view unit);
 // not. A number too large for a double gives an infinite length, which
 // MakeUnitText refuses like any other it cannot write. The shape and the
 // value come from one walk over the pieces, which stops at the first piece
-// that does not fit.
-std::optional<double> ReadWholeLength(std::u16string_view text);
+// that does not fit. The 尺貫 units read in the 910 module's 尺 (‹3尺› is
+// 910 mm) when module910 is set, else in the legal one (‹3尺› is 909.09 mm).
+std::optional<double> ReadWholeLength(std::u16string_view text, bool module910 = false);
 
 // The length that ReadWholeLength reads, or 0 for a text that is not wholly a
 // length: 0 tells the caller that the text states none.
-double GetMmValue(std::u16string_view text);
+double GetMmValue(std::u16string_view text, bool module910 = false);
 
 // Whether a length could be written in a style, and if not, why.
 enum class LengthFit : unsigned char {
