@@ -50,15 +50,18 @@ LengthFit Write(double mm, const UnitOptions& options, std::u16string& text) {
     if (negative) text.push_back(u'-');
     kBodyWriters[static_cast<size_t>(style.family)](style, v, format, text);
     // A number of 16 or more whole digits comes out in exponent form and
-    // cannot be written. A length that reads as none would destroy the value
-    // it stood for; only a length of 0 is written as 0. Both leave the
-    // caller's text as it was. (No unit's text holds a digit or an "E".)
+    // cannot be written, and neither can 0 in a compound style, which has no
+    // form of it. A length that reads as none would destroy the value it
+    // stood for; only a length of 0 is written as 0. Each leaves the caller's
+    // text as it was. (No unit's text holds a digit or an "E".)
     const std::u16string_view body = std::u16string_view(text).substr(negative ? 1 : 0);
     LengthFit fit = LengthFit::Written;
     if (body.find(u'E') != std::u16string_view::npos) {
         fit = LengthFit::TooLong;
-    } else if (!ShowsNonZero(body) && (mm != 0 || body.empty())) {
+    } else if (!ShowsNonZero(body) && mm != 0) {
         fit = LengthFit::RoundsToNothing;
+    } else if (body.empty()) {
+        fit = LengthFit::TooLong;
     }
     if (fit != LengthFit::Written) text.clear();
     return fit;

@@ -240,11 +240,11 @@ TEST_F(DialogTest, TestButtonConvertsWithTheCurrentChoices) {
         {u"", u"mm", 0, 0, false, u""},
         {u"X1", u"m", 2, 2, false, u"X1"},
         {u"abc", u"cm", 1, 2, true, u"abc"},
-        // A length that rounds to nothing, and a compound style's 0, read as
-        // none; 17 whole digits cannot be written.
+        // A length that rounds to nothing reads as none; 17 whole digits, and
+        // 0 in a compound style, which has no form of it, cannot be written.
         {u"1", u"m", 2, 2, false, u"(桁数不足)"},
         {u"1", u"尺寸", 0, 2, false, u"(桁数不足)"},
-        {u"0", u"m・cm・mm", 0, 2, false, u"(桁数不足)"},
+        {u"0", u"m・cm・mm", 0, 2, false, u"(桁数オーバー)"},
         {u"0", u"m", 2, 2, true, u"0.00m"},
         {u"99999999999999999", u"mm", 0, 2, false, u"(桁数オーバー)"},
     };

@@ -51,7 +51,7 @@ TEST(KwCliValue, ConvertsEachTextWithTheOptions) {
         {{"value", "--style", "\u212B", "1"}, "10000000\u212B\n"},  // the angstrom sign
         {{"value", "--style", "\u00C5", "1"}, "10000000\u212B\n"},  // typed as the letter Å
         {{"value", "--style", "\u00B5m", "1"}, "1000\u03BCm\n"},    // typed with the micro sign
-        {{"value", "--style", "14", "0"}, "(桁数不足)\n"},          // a compound 0 is nothing
+        {{"value", "--style", "14", "0"}, "(桁数オーバー)\n"},      // a compound style has no 0
         {{"value", "--style", "pm", "1000000"}, "(桁数オーバー)\n"},
         {{"value", "--style", "pm", "--style", "mm", "5"}, "5mm\n"},  // the last one counts
         {{"value", "-1200", "-5m"}, "-1200mm\n-5000mm\n"},            // a digit after "-": a TEXT

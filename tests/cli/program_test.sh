@@ -35,7 +35,7 @@ expect "Japanese arguments" 0 $'1.23m\n-1.2m\n１．５２ｍ\n' -- \
   value --style m --decimals 2 --round half-up '1,234.5mm' 'ー1200' '５尺' </dev/null
 
 expect "style by Japanese list text, lines from stdin" 0 \
-  $'3尺 3寸\n3尺 2寸\n\nabc\n(桁数不足)\n' -- \
+  $'3尺 3寸\n3尺 2寸\n\nabc\n(桁数オーバー)\n' -- \
   value --style 尺寸 --decimals 1 < <(printf '1000\r\n3尺2寸\n\nabc\n0')
 
 expect "byte-order mark on stdin, primes in the style" 0 $'5′-6 1/2″\n' -- \

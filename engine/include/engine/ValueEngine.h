@@ -51,8 +51,9 @@ double GetMmValue(std::u16string_view text, bool module910 = false);
 // Whether a length could be written in a style, and if not, why.
 enum class LengthFit : unsigned char {
     Written,
-    TooLong,          // a number of 16 or more whole digits, a non-finite length,
-                      // or options out of range
+    TooLong,          // cannot be written: a number of 16 or more whole digits, a
+                      // non-finite length, 0 in a compound style (which has no
+                      // form of it), or options out of range
     RoundsToNothing,  // a length other than 0 that would read as none (‹0m›,
                       // ‹0′-0″›, a compound style with no part left)
 };
@@ -64,8 +65,8 @@ struct UnitText {
 };
 
 // The text of a length in the chosen output style. A length of exactly 0 is
-// written as the style's 0 (‹0mm›, ‹0′-0″›), except that a compound style has
-// no form of 0 and tells it rounds to nothing.
+// written as the style's 0 (‹0mm›, ‹0′-0″›); a compound style has no form of
+// 0 and cannot write it.
 UnitText WriteUnitText(double mm, const UnitOptions& options);
 
 // WriteUnitText's text; empty when the length does not fit.
