@@ -31,7 +31,7 @@ constexpr std::u16string_view kChooseList[] = {u"変換単位を選んでくだ�
 constexpr std::u16string_view kChooseGroup = u"変換する文字データか寸法図形データを選んでください";
 
 // The first of the three lists (0 to 2) that has no choice in set, or -1.
-int FirstMissingList(const std::array<int, 10>& set) {
+int FirstMissingList(const TForm1::ChoiceSet& set) {
     for (int i = 0; i < 3; ++i)
         if (set[3 + i] == -1) return i;
     return -1;
@@ -91,16 +91,10 @@ TForm1::TForm1() {
     Button1.onClick = [this] { Button1Click(); };
     Button2.onClick = [this] { Button2Click(); };
     Button3.onClick = [this] { Button3Click(); };
-    // Every control that holds a choice has the status line say again what
-    // OK would do; the unit list also decides whether 「単位を付けない」 applies.
     for (ui::Control* choice : std::initializer_list<ui::Control*>{
              &RadioGroup1, &RadioGroup2, &ComboBox1, &ComboBox2, &ComboBox3, &CheckBox1, &CheckBox2,
              &CheckBox3, &CheckBox4})
-        choice->onChange = [this] { ShowCount(); };
-    ComboBox1.onChange = [this] {
-        EnableNoUnit();
-        ShowCount();
-    };
+        choice->onChange = [this] { ChoicesChanged(); };
 }
 
 TForm1::~TForm1() = default;
@@ -121,6 +115,12 @@ void TForm1::FormShow() {
     CheckBox2.SetChecked(JWWset[7] != 0);
     CheckBox3.SetChecked(JWWset[8] != 0);
     CheckBox4.SetChecked(JWWset[9] != 0);
+    ChoicesChanged();
+}
+
+// The unit list decides whether 「単位を付けない」 applies, and every choice
+// what OK would do.
+void TForm1::ChoicesChanged() {
     EnableNoUnit();
     ShowCount();
 }

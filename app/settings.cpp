@@ -7,10 +7,12 @@
 
 namespace {
 constexpr int kDefaultPosition = 50;
-// Lines 9 and 10 (grouping, no unit) and 11 (the 910 module) came later: a
-// shorter file reads them as off, and an older reader passes over them.
-constexpr size_t kLineCount = 11;
-constexpr size_t kChoiceCount = kLineCount - 2;
+// The position, then JWWset 1 to 9, one a line. Lines 9 and 10 (grouping, no
+// unit) and 11 (the 910 module) came later: a shorter file reads them as
+// off, and an older reader passes over them.
+constexpr size_t kChoiceCount = std::tuple_size_v<TForm1::ChoiceSet> - 1;
+constexpr size_t kLineCount = 2 + kChoiceCount;
+static_assert(kLineCount == 11);
 }  // namespace
 
 // A missing or unreadable file leaves the defaults; a missing line keeps the

@@ -38,7 +38,7 @@ void WriteCompound(const OutputStyle& style, double v, const Format& format, std
     const size_t numberStart = out.size();
     AppendFixed(out, v, format);
     if (ShowsNonZero(std::u16string_view(out).substr(numberStart))) {
-        AppendShort(out, style.last.text);
+        AppendShort(out, style.lastText);
     } else {
         out.resize(lastStart);
     }

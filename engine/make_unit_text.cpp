@@ -25,10 +25,6 @@ bool InRange(int value, int count) {
     return value >= 0 && value < count;
 }
 
-}  // namespace
-
-namespace {
-
 // The text of a length in text, empty unless it fits, and whether it does.
 LengthFit Write(double mm, const UnitOptions& options, std::u16string& text) {
     if (!InRange(options.style, kOutputStyleCount) ||

@@ -18,10 +18,11 @@ enum class Family : unsigned char {
     FeetInchFraction,   // ‹3′-3 3/8″›
 };
 
+// A leading unit of a compound style.
 struct Component {
     double divisor = 0;          // rounding units in one of this unit
-    std::u16string_view text;    // the unit written after its count, or the suffix of a single unit
-    long double reciprocal = 0;  // 1 / divisor, for counting whole units (leading units only)
+    std::u16string_view text;    // the unit written after its count
+    long double reciprocal = 0;  // 1 / divisor, for counting whole units
 };
 
 struct OutputStyle {
@@ -33,7 +34,9 @@ struct OutputStyle {
     double moduleMultiplier = 0;
     std::array<Component, 7> leading{};
     size_t leadingCount = 0;
-    Component last{};  // the last unit, the one the style rounds in: divisor 1 and its text
+    // The unit the style rounds in, written after the last number (the suffix
+    // of a single unit); the feet-inch styles write marks of their own.
+    std::u16string_view lastText{};
     int fraction = 0;  // n of the 1/n inch styles
 
     constexpr std::u16string_view ListText() const { return item.substr(1); }
@@ -42,14 +45,20 @@ struct OutputStyle {
 
 namespace styles {
 
-// The list text is the unit; the multiplier is the double nearest to units per millimetre.
+// A style that rounds in unit: its multipliers are the doubles nearest to
+// units per millimetre, with the legal 尺 and with the 910 module's (the same
+// for a unit that is no 尺貫 unit).
+constexpr OutputStyle RoundingIn(std::u16string_view unit, OutputStyle style) {
+    const UnitSpelling& spelling = SpellingNamed(unit);
+    style.multiplier = spelling.SizeIn(false).PerMillimetre();
+    style.moduleMultiplier = spelling.SizeIn(true).PerMillimetre();
+    return style;
+}
+
+// The list text is the unit.
 constexpr OutputStyle SingleUnit(std::u16string_view item) {
     const std::u16string_view unit = item.substr(1);
-    const UnitSpelling& spelling = SpellingNamed(unit);
-    return {.item = item,
-            .multiplier = spelling.SizeIn(false).PerMillimetre(),
-            .moduleMultiplier = spelling.SizeIn(true).PerMillimetre(),
-            .last = {1, unit}};
+    return RoundingIn(unit, {.item = item, .lastText = unit});
 }
 
 // Rounds in lastUnit, then writes one whole count per leading unit ("km",
@@ -58,33 +67,21 @@ constexpr OutputStyle SingleUnit(std::u16string_view item) {
 constexpr OutputStyle Compound(std::u16string_view item,
                                std::initializer_list<std::u16string_view> leadingUnits,
                                std::u16string_view lastUnit) {
-    const UnitSpelling& rounding = SpellingNamed(lastUnit);
-    const Ratio unit = rounding.size;
-    OutputStyle style{.item = item,
-                      .family = Family::Compound,
-                      .multiplier = unit.PerMillimetre(),
-                      .moduleMultiplier = rounding.SizeIn(true).PerMillimetre()};
+    OutputStyle style =
+        RoundingIn(lastUnit, {.item = item, .family = Family::Compound, .lastText = lastUnit});
     for (std::u16string_view name : leadingUnits) {
-        const double divisor = WholeCount(UnitNamed(name), unit);
+        const double divisor = WholeCount(UnitNamed(name), UnitNamed(lastUnit));
         style.leading[style.leadingCount++] = {divisor, name, 1.0L / divisor};
     }
-    style.last = {1, lastUnit};
     return style;
 }
 
 constexpr OutputStyle FeetDecimalInches(std::u16string_view item) {
-    return {.item = item,
-            .family = Family::FeetDecimalInches,
-            .multiplier = kInch.PerMillimetre(),
-            .moduleMultiplier = kInch.PerMillimetre()};
+    return RoundingIn(u"in", {.item = item, .family = Family::FeetDecimalInches});
 }
 
 constexpr OutputStyle FeetInchFraction(std::u16string_view item, int n) {
-    return {.item = item,
-            .family = Family::FeetInchFraction,
-            .multiplier = kInch.PerMillimetre(),
-            .moduleMultiplier = kInch.PerMillimetre(),
-            .fraction = n};
+    return RoundingIn(u"in", {.item = item, .family = Family::FeetInchFraction, .fraction = n});
 }
 
 }  // namespace styles

@@ -30,6 +30,11 @@ constexpr uint64_t kCountLimit = 1'000'000'000'000'000;  // 10^15
 
 using decimal_digits::kPow10Integers;
 
+// Below this a step and the point where a mode rounds up to it (n - 0.5,
+// n - 0.9) have at most 14 significant digits, so they lie on the grid of the
+// 15 digits a value reads as.
+constexpr long double kFewDigitsLimit = 1e13L;
+
 // floor(D × multiplier × 10^power + tenths / 10) computed exactly, where D is
 // v >= 0 written to 15 significant digits as FixedStr writes them (correctly
 // rounded to 18, then half up to 15); nothing when that product is 10^15 or
@@ -61,11 +66,6 @@ std::optional<uint64_t> CountOnDigits(double v, uint64_t multiplier, int power, 
 }
 
 }  // namespace
-
-// Below this a step and the point where a mode rounds up to it (n - 0.5,
-// n - 0.9) have at most 14 significant digits, so they lie on the grid of the
-// 15 digits a value reads as.
-constexpr long double kFewDigitsLimit = 1e13L;
 
 // Decided on the digits. Just above a step of few digits, those digits lie on
 // it or above it too (rounding to 15 digits keeps a value that is on the

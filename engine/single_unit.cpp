@@ -6,7 +6,7 @@ namespace engine {
 void WriteSingleUnit(const OutputStyle& style, double v, const Format& format,
                      std::u16string& out) {
     AppendFixed(out, RoundStep(v, format), format);
-    if (!format.noUnit) AppendShort(out, style.last.text);
+    if (!format.noUnit) AppendShort(out, style.lastText);
 }
 
 }  // namespace engine

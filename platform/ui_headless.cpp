@@ -19,6 +19,11 @@ Bounds workArea = kScreen;
 Form* maximised = nullptr;
 Bounds normalPlace;
 
+// What the user does to a control, then the onChange it fires.
+void Changed(Control& control) {
+    if (control.onChange) control.onChange();
+}
+
 // The form a control sits on, or nullptr for a control outside any form.
 Form* FormOf(Control& c) {
     Control* root = &c;
@@ -132,17 +137,17 @@ void Maximise(Form& form) {
 
 void Choose(RadioGroup& group, int index) {
     group.SetItemIndex(index);
-    if (group.onChange) group.onChange();
+    Changed(group);
 }
 
 void Choose(ComboBox& list, int index) {
     list.SetItemIndex(index);
-    if (list.onChange) list.onChange();
+    Changed(list);
 }
 
 void Click(CheckBox& box) {
     box.SetChecked(!box.Checked());
-    if (box.onChange) box.onChange();
+    Changed(box);
 }
 
 void PressEnter(Form& form) {

@@ -78,7 +78,8 @@ class TForm1 : public platform::ui::Form {
     // texts, 2 dimension figures, 3 output style, 4 decimals, 5 rounding,
     // 6 trailing zeros, 7 digit grouping, 8 no unit, 9 the 910 module's 尺.
     // -1 in 1 to 5 stands for no choice made.
-    std::array<int, 10> JWWset{};
+    using ChoiceSet = std::array<int, 10>;
+    ChoiceSet JWWset{};
     // The drawing model of the run, from showing the window to closing it.
     std::unique_ptr<TJGdata> JG;
 
@@ -93,7 +94,6 @@ class TForm1 : public platform::ui::Form {
     void SaveDatFile();
 
   private:
-    using ChoiceSet = std::array<int, 10>;
     // JWWset as the controls show it now: -1 for a group or a list without
     // a choice.
     ChoiceSet ShownSet();
@@ -105,6 +105,9 @@ class TForm1 : public platform::ui::Form {
     bool TakeListChoices(const ChoiceSet& shown);
     // The four check boxes of shown into JWWset 6 to 9.
     void TakeCheckBoxes(const ChoiceSet& shown);
+    // The controls as the choices they show now ask: run at show and after
+    // the user changes any choice.
+    void ChoicesChanged();
     // 「単位を付けない」 means something only to a style that writes one unit;
     // for any other it is greyed and keeps its mark.
     void EnableNoUnit();
