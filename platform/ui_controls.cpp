@@ -30,7 +30,11 @@ bool Control::TabStop() const {
     }
 }
 
+// Push writes every property of the control; the user's last change to the
+// others (a check mark, an item, a text) is taken first, so that setting one
+// property never undoes what the user did to another.
 void Control::SetEnabled(bool enabled) {
+    Backend::Pull(*this);
     enabled_ = enabled;
     Backend::Push(*this);
 }
@@ -51,6 +55,7 @@ void Control::Repaint() {
 }
 
 void Control::SetHint(std::u16string hint) {
+    Backend::Pull(*this);
     hint_ = std::move(hint);
     Backend::Push(*this);
 }
